@@ -1,0 +1,32 @@
+# The two everyday commands: `make test` and `make play`. Each installs any
+# missing Debian package first, then configures and builds what it needs.
+.PHONY: deps test test-asan play bench clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	@bash scripts/install-deps.sh
+
+test: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+play: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target gomoku
+	./build/release/app/gomoku
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@set -e; for b in $$(find build/release/bench -maxdepth 2 -type f -executable -name '*_bench' | sort); do \
+	  echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build
