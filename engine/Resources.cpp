@@ -1,0 +1,122 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/DataFolders.h"
+#include "engine/Log.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Kind {
+  std::type_index type;
+  std::vector<std::string> endings;
+  Resources::Decoder<Asset> decode;
+};
+
+std::vector<Kind> BuiltInKinds() {
+  return {
+      {typeid(TextAsset), {".txt", ".json", ".bytes"},
+       [](const ResourceFile& f) { return std::make_shared<TextAsset>(f.name, f.bytes); }},
+      {typeid(DataAsset), {".asset"},
+       [](const ResourceFile& f) { return std::make_shared<DataAsset>(DataAsset::Parse(f.name, f.bytes)); }},
+  };
+}
+
+std::vector<Kind>& Kinds() {
+  static std::vector<Kind> kinds = BuiltInKinds();
+  return kinds;
+}
+
+const Kind* FindKind(std::type_index type) {
+  for (const auto& kind : Kinds())
+    if (kind.type == type) return &kind;
+  return nullptr;
+}
+
+// Only plain relative paths inside the root name a resource.
+bool IsResourcePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (const auto& part : fs::path(path))
+    if (part == ".." || part == ".") return false;
+  return true;
+}
+
+std::string LastPart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::optional<fs::path> LocateFor(std::string_view path, const Kind& kind) {
+  if (!IsResourcePath(path)) return std::nullopt;
+  const fs::path base = DataFolders::BuiltInResources() / fs::path(path);
+  std::error_code ec;
+  for (const auto& ending : kind.endings) {
+    fs::path file = base;
+    file += ending;
+    if (fs::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<Asset> LoadKind(std::string_view path, const Kind& kind) {
+  const auto file = LocateFor(path, kind);
+  if (!file) return nullptr;
+  auto bytes = Resources::ReadFile(*file);
+  if (!bytes) throw ResourceError("cannot read " + file->string());
+  try {
+    return kind.decode(ResourceFile{LastPart(path), *file, std::move(*bytes)});
+  } catch (const ResourceError& e) {
+    throw ResourceError(file->string() + ": " + e.what());
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }
+
+std::shared_ptr<const DataAsset> Resources::LoadDataAsset(std::string_view path) { return Load<DataAsset>(path); }
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index kind) {
+  const Kind* found = FindKind(kind);
+  return found ? LoadKind(path, *found) : nullptr;
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path) {
+  for (const auto& kind : Kinds())
+    if (LocateFor(path, kind)) return LoadKind(path, kind);
+  return nullptr;
+}
+
+std::optional<fs::path> Resources::Locate(std::string_view path, std::type_index kind) {
+  const Kind* found = FindKind(kind);
+  return found ? LocateFor(path, *found) : std::nullopt;
+}
+
+void Resources::RegisterKind(std::type_index type, std::vector<std::string> endings, Decoder<Asset> decode) {
+  Kind kind{type, std::move(endings), std::move(decode)};
+  for (auto& existing : Kinds()) {
+    if (existing.type == type) {
+      existing = std::move(kind);
+      return;
+    }
+  }
+  Kinds().push_back(std::move(kind));
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(buffer).str();
+}
+
+}  // namespace Engine
