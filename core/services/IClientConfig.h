@@ -1,0 +1,9 @@
+#pragma once
+// The client configuration as the game core reads it.
+
+class IClientConfig {
+ public:
+  virtual ~IClientConfig() = default;
+  // True on a TV build.
+  virtual bool TVMode() const = 0;
+};
