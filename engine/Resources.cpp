@@ -1,11 +1,15 @@
 #include "engine/Resources.h"
 
+#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/AudioClip.h"
 #include "engine/DataFolders.h"
+#include "engine/Font.h"
 #include "engine/Log.h"
+#include "engine/Texture2D.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -24,6 +28,10 @@ std::vector<Kind> BuiltInKinds() {
        [](const ResourceFile& f) { return std::make_shared<TextAsset>(f.name, f.bytes); }},
       {typeid(DataAsset), {".asset"},
        [](const ResourceFile& f) { return std::make_shared<DataAsset>(DataAsset::Parse(f.name, f.bytes)); }},
+      {typeid(Texture2D), {".png"}, [](const ResourceFile& f) { return Texture2D::Decode(f.name, f.bytes); }},
+      {typeid(Font), {".ttf"}, [](const ResourceFile& f) { return Font::Decode(f); }},
+      {typeid(AudioClip), {".wav", ".ogg"},
+       [](const ResourceFile& f) { return std::make_shared<AudioClip>(f.name, f.bytes); }},
   };
 }
 
@@ -82,6 +90,7 @@ std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) { re
 std::shared_ptr<const DataAsset> Resources::LoadDataAsset(std::string_view path) { return Load<DataAsset>(path); }
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, std::type_index kind) {
+  if (kind == typeid(Asset)) return Load(path);
   const Kind* found = FindKind(kind);
   return found ? LoadKind(path, *found) : nullptr;
 }
@@ -106,6 +115,44 @@ void Resources::RegisterKind(std::type_index type, std::vector<std::string> endi
     }
   }
   Kinds().push_back(std::move(kind));
+}
+
+namespace {
+
+struct PendingLoad {
+  std::string path;
+  std::type_index kind;
+  Resources::Done<Asset> onDone;
+};
+
+std::deque<PendingLoad>& Pending() {
+  static std::deque<PendingLoad> pending;
+  return pending;
+}
+
+std::shared_ptr<Asset> LoadLogged(const PendingLoad& load) {
+  try {
+    return Resources::Load(load.path, load.kind);
+  } catch (const ResourceError& e) {
+    Log::Error(std::string("Resource load failed: ") + e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void Resources::LoadAsync(std::string_view path, std::type_index kind, Done<Asset> onDone) {
+  Pending().push_back(PendingLoad{std::string(path), kind, std::move(onDone)});
+}
+
+void Resources::RunPendingLoads() {
+  // Loads asked for by a callback wait for the next run, as a frame task's would.
+  for (size_t due = Pending().size(); due > 0 && !Pending().empty(); --due) {
+    PendingLoad load = std::move(Pending().front());
+    Pending().pop_front();
+    auto asset = LoadLogged(load);
+    if (load.onDone) load.onDone(std::move(asset));
+  }
 }
 
 std::optional<std::string> Resources::ReadFile(const fs::path& file) {

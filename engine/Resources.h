@@ -28,16 +28,10 @@
 #include "engine/Asset.h"
 #include "engine/DataAsset.h"
 #include "engine/ResourceError.h"
+#include "engine/ResourceFile.h"
 #include "engine/TextAsset.h"
 
 namespace Engine {
-
-// One resource file handed to a kind's decoder.
-struct ResourceFile {
-  std::string name;             // last part of the resource path
-  std::filesystem::path file;   // where it was read from
-  std::string bytes;            // the whole file
-};
 
 class Resources {
  public:
@@ -51,10 +45,10 @@ class Resources {
 
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
-    if constexpr (std::is_same_v<T, Asset>) return Load(path);
-    else return std::static_pointer_cast<T>(Load(path, typeid(T)));
+    return std::static_pointer_cast<T>(Load(path, typeid(T)));
   }
-  // The asset of that kind (a registered asset class), or none.
+  // The asset of that kind (a registered asset class; Asset itself stands
+  // for any kind), or none.
   static std::shared_ptr<Asset> Load(std::string_view path, std::type_index kind);
   // The first kind, in registration order, that has a file for the path.
   static std::shared_ptr<Asset> Load(std::string_view path);
@@ -71,6 +65,18 @@ class Resources {
                    return decode(file);
                  });
   }
+
+  // Asks for a load that a later frame carries out; onDone receives the
+  // asset or none (a broken file is logged). Answers come in request order.
+  static void LoadAsync(std::string_view path, std::type_index kind, Done<Asset> onDone);
+  template <class T>
+  static void LoadAsync(std::string_view path, Done<T> onDone) {
+    LoadAsync(path, typeid(T), [onDone = std::move(onDone)](std::shared_ptr<Asset> asset) {
+      if (onDone) onDone(std::static_pointer_cast<T>(std::move(asset)));
+    });
+  }
+  // Carries out the loads asked for before this call (once per frame).
+  static void RunPendingLoads();
 
   // The whole file at a full path (download folder, read-only data folder),
   // or none when it does not exist or cannot be read.

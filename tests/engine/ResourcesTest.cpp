@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AudioClip.h"
+#include "engine/Font.h"
+#include "engine/Log.h"
+#include "engine/Texture2D.h"
+#include "tests/engine/ImageFiles.h"
 #include "tests/engine/ResourcesTestSupport.h"
 
 namespace Engine {
@@ -73,6 +78,90 @@ TEST_F(ResourcesTest, AnyKindLoadAndRawFileRead) {
   EXPECT_EQ(Resources::ReadFile(file), "en");
   EXPECT_EQ(Resources::ReadFile(res.Path() / "ReadOnlyData" / "missing"), std::nullopt);
   EXPECT_EQ(Resources::ReadFile(res.Path()), std::nullopt) << "a folder is not a file";
+}
+
+const std::string kWav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16);
+const std::string kOgg = "OggS\0\2";
+const std::string kTtf = std::string("\0\1\0\0\0\x0c", 6);
+
+TEST_F(ResourcesTest, EachKindLoadsFromItsOwnEnding) {
+  res.Write("UI/Stone.png", Testing::EncodePng(1, {Color32{9, 8, 7, 255}}));
+  res.Write("Sound/Click.wav", kWav);
+  res.Write("Sound/Win.ogg", kOgg);
+  res.Write("Fonts/lishu.ttf", kTtf);
+
+  const auto texture = Resources::Load<Texture2D>("UI/Stone");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->GetPixel(0, 0), (Color32{9, 8, 7, 255}));
+  EXPECT_EQ(texture->Name(), "Stone");
+
+  const auto click = Resources::Load<AudioClip>("Sound/Click");
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->GetFormat(), AudioClip::Format::Wav);
+  EXPECT_EQ(click->Bytes(), kWav);
+  EXPECT_EQ(Resources::Load<AudioClip>("Sound/Win")->GetFormat(), AudioClip::Format::Ogg);
+
+  const auto font = Resources::Load<Font>("Fonts/lishu");
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->Name(), "lishu");
+  EXPECT_EQ(font->File(), res.Path() / "Fonts" / "lishu.ttf");
+
+  EXPECT_FALSE(Resources::Load<Font>("UI/Stone")) << "an image is not a font";
+  EXPECT_FALSE(Resources::Load<Texture2D>("Sound/Click"));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Texture2D>(Resources::Load("UI/Stone")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<AudioClip>(Resources::Load<Asset>("Sound/Win")));
+  EXPECT_EQ(Resources::Locate("Sound/Win", typeid(AudioClip)), res.Path() / "Sound" / "Win.ogg");
+}
+
+TEST_F(ResourcesTest, BrokenFilesOfEachKindNameTheFile) {
+  res.Write("Bad.png", "\x89PNG but not really");
+  res.Write("Bad.wav", "RIFF");
+  res.Write("Bad.ttf", "<html>");
+  const std::vector<std::pair<std::type_index, std::string>> kinds = {
+      {typeid(Texture2D), "Bad.png"}, {typeid(AudioClip), "Bad.wav"}, {typeid(Font), "Bad.ttf"}};
+  for (const auto& [kind, file] : kinds) {
+    SCOPED_TRACE(file);
+    try {
+      Resources::Load("Bad", kind);
+      ADD_FAILURE() << "no error";
+    } catch (const ResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Font, BuiltinArialIsServedBySystemFont) {
+  const auto arial = Font::Builtin("Arial.ttf");
+  if (!arial) GTEST_SKIP() << "fonts-liberation is not installed";
+  EXPECT_EQ(arial->Name(), "Arial.ttf");
+  EXPECT_TRUE(std::filesystem::is_regular_file(arial->File()));
+  EXPECT_FALSE(Font::Builtin("arial.ttf"));
+  EXPECT_FALSE(Font::Builtin("Comic.ttf"));
+}
+
+TEST_F(ResourcesTest, AsyncLoadsAnswerInRequestOrderOnALaterFrame) {
+  res.Write("A.txt", "a");
+  res.Write("Broken.asset", "[]");
+  std::vector<std::string> answers;
+  auto record = [&](std::string tag) {
+    return [&answers, tag](std::shared_ptr<TextAsset> text) { answers.push_back(tag + ":" + (text ? text->Text() : "none")); };
+  };
+  Resources::LoadAsync<TextAsset>("A", record("first"));
+  Resources::LoadAsync<TextAsset>("Missing", record("missing"));
+  Resources::LoadAsync<DataAsset>("Broken", [&](std::shared_ptr<DataAsset> data) {
+    answers.push_back(data ? "broken:loaded" : "broken:none");
+    Resources::LoadAsync<TextAsset>("A", record("nested"));
+  });
+  Resources::LoadAsync<TextAsset>("A", nullptr);  // no callback: skipped
+  EXPECT_TRUE(answers.empty()) << "nothing is answered before the frame runs the loads";
+
+  LogCapture log;
+  Resources::RunPendingLoads();
+  EXPECT_EQ(answers, (std::vector<std::string>{"first:a", "missing:none", "broken:none"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.asset"));
+
+  Resources::RunPendingLoads();
+  EXPECT_EQ(answers.back(), "nested:a") << "a load asked for by a callback runs on the next frame";
 }
 
 }  // namespace
