@@ -1,9 +1,6 @@
 #include "framework/security/KeyAssets.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-
+#include "engine/Resources.h"
 #include "framework/security/SecurityError.h"
 
 namespace OriPlugin::Security {
@@ -12,17 +9,14 @@ namespace {
 
 // The keys ship inside the program, so they keep stored values and files
 // from casual reading only, never from someone who holds the program.
-std::string ReadKeyField(std::string_view assetName, std::string_view field) {
-  const std::string name(assetName);
-  std::ifstream file(std::string(GOMOKU_KEY_ASSET_DIR) + "/" + name + ".asset");
-  if (!file.is_open()) throw SecurityError("key asset \"" + name + "\" not found");
-  const nlohmann::json asset = nlohmann::json::parse(file, nullptr, false);
-  if (asset.is_discarded() || !asset.is_object()) throw SecurityError("key asset \"" + name + "\" is not a JSON object");
-  const auto value = asset.find(field);
-  if (value == asset.end() || !value->is_string()) {
-    throw SecurityError("key asset \"" + name + "\" has no text \"" + std::string(field) + "\"");
+std::string ReadKeyField(std::string_view keyName, std::string_view field) {
+  const auto asset = Engine::Resources::LoadDataAsset(keyName);
+  if (!asset) throw SecurityError("key asset \"" + std::string(keyName) + "\" not found");
+  std::optional<std::string> text = asset->GetString(field);
+  if (!text) {
+    throw SecurityError("key asset \"" + std::string(keyName) + "\" has no text \"" + std::string(field) + "\"");
   }
-  return value->get<std::string>();
+  return std::move(*text);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The cipher key assets among the built-in resources: data assets with the
 // text fields "key" and "iv". Each call loads the asset again; nothing is
-// cached. A missing asset or field throws SecurityError.
+// cached. A missing asset or field throws SecurityError; an asset file that
+// is not a JSON object throws Engine::ResourceError.
 #include <string>
 #include <string_view>
 

@@ -10,8 +10,8 @@
 namespace OriPlugin::Security {
 namespace {
 
-using Test::FromHex;
-using Test::HexText;
+using TestSupport::FromHex;
+using TestSupport::HexText;
 
 constexpr const char* kKey = "0123456789abcdef";
 constexpr const char* kIv = "fedcba9876543210";

@@ -11,7 +11,7 @@
 namespace OriPlugin::Security {
 namespace {
 
-using Test::FromHex;
+using TestSupport::FromHex;
 
 constexpr const char* kKey = "k3yT3xt!";
 constexpr const char* kIv = "iv-8byte";
@@ -63,7 +63,7 @@ TEST(DESUtil, BadKeysAreRefused) {
       "\x1F\x01\x1F\x01\x0E\x01\x0E\x01",     // semi-weak
   };
   for (const std::string& key : refused) {
-    SCOPED_TRACE(OriPlugin::Security::Test::ToHex(AsBytes(key)));
+    SCOPED_TRACE(OriPlugin::Security::TestSupport::ToHex(AsBytes(key)));
     EXPECT_THROW(DESUtil::Encrypt("x", key, kIv), SecurityError);
   }
   EXPECT_THROW(DESUtil::Encrypt("x", kKey, "7 bytes"), SecurityError);

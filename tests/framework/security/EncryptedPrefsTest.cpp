@@ -10,6 +10,8 @@
 #include "framework/security/AESUtil.h"
 #include "framework/security/Base64.h"
 #include "framework/security/MD5Util.h"
+#include "framework/security/SecurityError.h"
+#include "tests/framework/security/KeyAssetFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace OriPlugin::Security {
@@ -58,14 +60,23 @@ TEST_F(EncryptedPrefsTest, FreshStoreGivesTheDefaults) {
   EXPECT_TRUE(store_->Entries().empty());
 }
 
-// The stored value depends on res/AESKey.asset and changes with it.
 TEST_F(EncryptedPrefsTest, StoresTheDigestOfTheNameAndTheCipherTextOfTheValue) {
+  TestSupport::KeyAssetFolder keys;
+  keys.Write("AESKey", R"({"key": "0123456789abcdef", "iv": "fedcba9876543210"})");
   EncryptedPrefs::SetInt("Coins", 120);
   ASSERT_EQ(store_->Entries().size(), 1u);
   const auto& [key, value] = *store_->Entries().begin();
-  EXPECT_EQ(key, "a2aa6b4bebf569d55787e53bb224c072");
-  EXPECT_EQ(value, "VZDSUalJwDE1kdXow+oxlw==");
+  EXPECT_EQ(key, "a2aa6b4bebf569d55787e53bb224c072");  // MD5 of "Coins"
+  EXPECT_EQ(value, "MzWtdpIPpufh9y/w+mpFoA==");        // "120" and 13 zero bytes under that key
   EXPECT_EQ(EncryptedPrefs::GetInt("Coins", 5), 120);
+}
+
+TEST_F(EncryptedPrefsTest, MissingKeyAssetFailsEveryCall) {
+  TestSupport::KeyAssetFolder empty;
+  EXPECT_THROW(EncryptedPrefs::SetBool("AiFirst", true), SecurityError);
+  store_->SetString(MD5Util::GetMD5("AiFirst"), "MzWtdpIPpufh9y/w+mpFoA==");
+  EXPECT_THROW(EncryptedPrefs::GetBool("AiFirst", false), SecurityError);
+  EXPECT_EQ(store_->Entries().size(), 1u);
 }
 
 TEST_F(EncryptedPrefsTest, TypedGettersParseTheStoredText) {

@@ -4,7 +4,9 @@
 
 #include "framework/security/AESUtil.h"
 #include "framework/security/DESUtil.h"
+#include "engine/ResourceError.h"
 #include "framework/security/SecurityError.h"
+#include "tests/framework/security/KeyAssetFolder.h"
 
 namespace OriPlugin::Security {
 namespace {
@@ -22,9 +24,26 @@ TEST(KeyAssets, ShippedAssetsFitTheirCiphers) {
   EXPECT_EQ(DESUtil::DefaultDecrypt(DESUtil::DefaultEncrypt("probe")), "probe");
 }
 
-TEST(KeyAssets, MissingAssetIsAnError) {
-  EXPECT_THROW(KeyAsset::Key("NoSuchKeyAsset"), SecurityError);
-  EXPECT_THROW(KeyAsset::IV("NoSuchKeyAsset"), SecurityError);
+TEST(KeyAssets, EveryCallReadsTheAssetAgain) {
+  TestSupport::KeyAssetFolder keys;
+  keys.Write("LinkKey", R"({"key": "first key text 16", "iv": "first iv text 16"})");
+  EXPECT_EQ(KeyAsset::Key("LinkKey"), "first key text 16");
+  keys.Write("LinkKey", R"({"key": "other key text16", "iv": "other iv text 16"})");
+  EXPECT_EQ(KeyAsset::Key("LinkKey"), "other key text16");
+  EXPECT_EQ(KeyAsset::IV("LinkKey"), "other iv text 16");
+}
+
+TEST(KeyAssets, MissingOrBrokenAssetIsAnError) {
+  TestSupport::KeyAssetFolder keys;
+  EXPECT_THROW(AESKey::DefaultKey(), SecurityError);
+  EXPECT_THROW(DESKey::DefaultIV(), SecurityError);
+  keys.Write("AESKey", R"({"key": "0123456789abcdef"})");
+  EXPECT_EQ(AESKey::DefaultKey(), "0123456789abcdef");
+  EXPECT_THROW(AESKey::DefaultIV(), SecurityError);
+  keys.Write("DESKey", R"({"key": 12345678, "iv": "iv-8byte"})");
+  EXPECT_THROW(DESKey::DefaultKey(), SecurityError);
+  keys.Write("DESKey", "not json");
+  EXPECT_THROW(DESKey::DefaultIV(), Engine::ResourceError);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace OriPlugin::Security {
 namespace {
 
-using Test::ToHex;
+using TestSupport::ToHex;
 
 class OpensslPeer : public ::testing::Test {
  protected:
@@ -37,13 +37,13 @@ class OpensslPeer : public ::testing::Test {
 constexpr const char* kDes = "-des-cbc -provider legacy -provider default";
 
 TEST_F(OpensslPeer, AesBothWaysForEveryKeySize) {
-  const std::string iv = "D7GGKl1aP2whBmvT";
+  const std::string iv = "peer-iv-16-bytes";
   const std::string text = "{\"Coins\":120,\"Name\":\"棋手\"}";  // not a whole number of blocks
   Bytes padded(text.begin(), text.end());
   padded.resize((padded.size() + 15) / 16 * 16, 0);
   const std::pair<std::string, std::string> keys[] = {{"-aes-128-cbc", std::string(16, 'a')},
                                                       {"-aes-192-cbc", "abcdefghijklmnopqrstuvwx"},
-                                                      {"-aes-256-cbc", "0v6BExUal8thyRa+r6460AkzKJPmrHoc"}};
+                                                      {"-aes-256-cbc", "abcdefghijklmnopqrstuvwxyz012345"}};
   for (const auto& [cipher, key] : keys) {
     SCOPED_TRACE(cipher);
     const Bytes ours = Base64::Decode(AESUtil::Encrypt(text, key, iv));
@@ -54,8 +54,8 @@ TEST_F(OpensslPeer, AesBothWaysForEveryKeySize) {
 }
 
 TEST_F(OpensslPeer, DesBothWays) {
-  const std::string key = "Y3lGlqeq";
-  const std::string iv = "vPzLgCGK";
+  const std::string key = "peerKey8";
+  const std::string iv = "peerIV-8";
   for (const std::string_view text : {"", "8 bytes!", R"({"AppBuild":7,"Patches":{}})"}) {
     SCOPED_TRACE(text);
     const Bytes ours = DESUtil::Encrypt(AsBytes(text), key, iv);

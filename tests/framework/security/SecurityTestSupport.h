@@ -5,7 +5,7 @@
 
 #include "framework/security/Bytes.h"
 
-namespace OriPlugin::Security::Test {
+namespace OriPlugin::Security::TestSupport {
 
 inline Bytes FromHex(std::string_view hex) {
   Bytes out;
@@ -27,4 +27,4 @@ inline std::string ToHex(ByteView bytes) {
 
 inline std::string HexText(std::string_view hex) { return AsText(FromHex(hex)); }
 
-}  // namespace OriPlugin::Security::Test
+}  // namespace OriPlugin::Security::TestSupport
