@@ -1,0 +1,38 @@
+#pragma once
+// A sound player: plays clips once at its volume and stops what it started.
+#include <memory>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+
+namespace Engine {
+
+class AudioPlayer {
+ public:
+  explicit AudioPlayer(std::shared_ptr<IAudioBackend> backend = IAudioBackend::Current());
+  ~AudioPlayer();
+  AudioPlayer(const AudioPlayer&) = delete;
+  AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+  float Volume() const { return volume_; }
+  // Clamped to 0..1; clips already sounding follow the change.
+  void SetVolume(float volume);
+
+  // Plays the clip once at the player's volume times scale (0..1); a missing
+  // clip plays nothing.
+  void PlayOnce(const std::shared_ptr<const AudioClip>& clip, float scale = 1);
+  // Stops every clip this player started.
+  void Stop();
+
+ private:
+  struct Voice {
+    VoiceId id;
+    float scale;
+  };
+
+  std::shared_ptr<IAudioBackend> backend_;
+  float volume_ = 1;
+  std::vector<Voice> voices_;
+};
+
+}  // namespace Engine

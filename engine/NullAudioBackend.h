@@ -1,0 +1,39 @@
+#pragma once
+// A backend without sound output that records every call (tests, headless runs).
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+
+namespace Engine {
+
+class NullAudioBackend : public IAudioBackend {
+ public:
+  struct Played {
+    std::string clip;  // the clip's name
+    float volume;
+    VoiceId voice;
+  };
+
+  VoiceId Play(const AudioClip& clip, float volume) override;
+  void SetVolume(VoiceId voice, float volume) override;
+  void Stop(VoiceId voice) override;
+  bool IsSounding(VoiceId voice) const override { return sounding_.count(voice) > 0; }
+  // Ends a voice as if its clip had played through.
+  void Finish(VoiceId voice) { sounding_.erase(voice); }
+
+  const std::vector<Played>& PlayedClips() const { return played_; }
+  const std::vector<VoiceId>& Stopped() const { return stopped_; }
+  // The volume a voice sounds at now; none once it was stopped.
+  std::optional<float> VolumeOf(VoiceId voice) const;
+
+ private:
+  std::vector<Played> played_;
+  std::vector<VoiceId> stopped_;
+  std::map<VoiceId, float> sounding_;
+  VoiceId next_ = 1;
+};
+
+}  // namespace Engine
