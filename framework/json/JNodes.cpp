@@ -1,0 +1,164 @@
+#include "framework/json/JNodes.h"
+
+#include <functional>
+
+namespace OriPlugin::Data::Json::detail {
+namespace {
+
+bool IsContainer(const Node* node) { return node->kind == NodeKind::Object || node->kind == NodeKind::Array; }
+
+void DeleteNode(Node* node) noexcept {
+  switch (node->kind) {
+    case NodeKind::String: delete static_cast<StringNode*>(node); break;
+    case NodeKind::Object: delete static_cast<ObjectNode*>(node); break;
+    case NodeKind::Array: delete static_cast<ArrayNode*>(node); break;
+    case NodeKind::None:
+    case NodeKind::Null: delete node; break;
+    default: delete static_cast<ScalarNode*>(node); break;
+  }
+}
+
+// Drops the container's hold on its items; items that die here and are
+// containers themselves go on the pending list instead of recursing.
+void ReleaseItems(std::vector<JToken>& items, std::vector<Node*>& pending) noexcept {
+  for (JToken& item : items) {
+    Node* child = NodeAccess::Detach(item);
+    if (!child || child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
+    if (IsContainer(child))
+      pending.push_back(child);
+    else
+      DeleteNode(child);
+  }
+}
+
+std::vector<JToken>& ItemsOf(Node* container) {
+  if (container->kind == NodeKind::Object) return static_cast<ObjectNode*>(container)->values;
+  return static_cast<ArrayNode*>(container)->items;
+}
+
+}  // namespace
+
+void DestroyNode(Node* node) noexcept {
+  if (!IsContainer(node)) {
+    DeleteNode(node);
+    return;
+  }
+  std::vector<Node*> pending{node};
+  while (!pending.empty()) {
+    Node* current = pending.back();
+    pending.pop_back();
+    ReleaseItems(ItemsOf(current), pending);
+    DeleteNode(current);
+  }
+}
+
+// --- KeyIndex ---
+
+int32_t KeyIndex::Find(std::string_view key, const std::vector<std::string>& keys) const {
+  if (slots_.empty()) {
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == key) return static_cast<int32_t>(i);
+    return -1;
+  }
+  size_t mask = slots_.size() - 1;
+  for (size_t s = std::hash<std::string_view>{}(key) & mask;; s = (s + 1) & mask) {
+    uint32_t slot = slots_[s];
+    if (slot == 0) return -1;
+    if (keys[slot - 1] == key) return static_cast<int32_t>(slot - 1);
+  }
+}
+
+void KeyIndex::Place(const std::vector<std::string>& keys, uint32_t position) {
+  size_t mask = slots_.size() - 1;
+  size_t s = std::hash<std::string_view>{}(keys[position]) & mask;
+  while (slots_[s] != 0) s = (s + 1) & mask;
+  slots_[s] = position + 1;
+}
+
+void KeyIndex::Rebuild(const std::vector<std::string>& keys) {
+  slots_.clear();
+  if (keys.size() <= LinearLimit) return;
+  size_t capacity = 32;
+  while (capacity < keys.size() * 2) capacity *= 2;
+  slots_.assign(capacity, 0);
+  for (size_t i = 0; i < keys.size(); ++i) Place(keys, static_cast<uint32_t>(i));
+}
+
+void KeyIndex::Added(const std::vector<std::string>& keys) {
+  if (slots_.empty() || keys.size() * 2 > slots_.size()) {
+    Rebuild(keys);
+    return;
+  }
+  Place(keys, static_cast<uint32_t>(keys.size() - 1));
+}
+
+// --- ObjectNode ---
+
+int32_t ObjectNode::Find(std::string_view key) const { return index.Find(key, keys); }
+
+void ObjectNode::Store(std::string_view key, JToken value) {
+  int32_t at = Find(key);
+  if (at < 0)
+    Append(std::string(key), std::move(value));
+  else
+    Replace(static_cast<size_t>(at), key, std::move(value));
+}
+
+void ObjectNode::Store(std::string&& key, JToken value) {
+  int32_t at = Find(key);
+  if (at < 0)
+    Append(std::move(key), std::move(value));
+  else
+    Replace(static_cast<size_t>(at), key, std::move(value));
+}
+
+void ObjectNode::Replace(size_t at, std::string_view key, JToken value) {
+  Node* stored = NodeOf(value);
+  stored->hasName = true;
+  stored->name = key;
+  values[at] = std::move(value);
+}
+
+void ObjectNode::Append(std::string key, JToken value) {
+  Node* stored = NodeOf(value);
+  stored->hasName = true;
+  stored->name = key;
+  keys.push_back(std::move(key));
+  values.push_back(std::move(value));
+  index.Added(keys);
+}
+
+void CheckDepth(int depth) {
+  if (depth > MaxDepth) throw JsonError("JSON nesting deeper than " + std::to_string(MaxDepth) + " levels");
+}
+
+// --- makers ---
+
+namespace {
+template <class T>
+JToken MakeScalar(NodeKind kind, T value) {
+  auto* node = new ScalarNode(kind);
+  if constexpr (std::is_same_v<T, bool>) node->v.b = value;
+  if constexpr (std::is_same_v<T, int32_t>) node->v.i = value;
+  if constexpr (std::is_same_v<T, int64_t>) node->v.l = value;
+  if constexpr (std::is_same_v<T, float>) node->v.f = value;
+  if constexpr (std::is_same_v<T, double>) node->v.d = value;
+  return Adopt(node);
+}
+}  // namespace
+
+JToken MakeInt(int32_t value) { return MakeScalar(NodeKind::Int, value); }
+JToken MakeLong(int64_t value) { return MakeScalar(NodeKind::Long, value); }
+JToken MakeFloat(float value) { return MakeScalar(NodeKind::Float, value); }
+JToken MakeDouble(double value) { return MakeScalar(NodeKind::Double, value); }
+JToken MakeBool(bool value) { return MakeScalar(NodeKind::Bool, value); }
+JToken MakeString(std::string text) { return Adopt(new StringNode(std::move(text), true)); }
+JToken MakeNull() { return Adopt(new Node(NodeKind::Null)); }
+JToken MakeNone(std::string_view name) {
+  auto* node = new Node(NodeKind::None);
+  node->hasName = true;
+  node->name = name;
+  return Adopt(node);
+}
+
+}  // namespace OriPlugin::Data::Json::detail

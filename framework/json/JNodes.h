@@ -1,0 +1,108 @@
+#pragma once
+// The node layouts behind the handles; only framework/json sees them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/json/JToken.h"
+
+namespace OriPlugin::Data::Json::detail {
+
+struct ScalarNode : Node {
+  explicit ScalarNode(NodeKind k) : Node(k) {}
+  union {
+    bool b;
+    int32_t i;
+    int64_t l;
+    float f;
+    double d;
+  } v{};
+};
+
+struct StringNode : Node {
+  StringNode(std::string t, bool has) : Node(NodeKind::String), text(std::move(t)), hasText(has) {}
+  std::string text;
+  bool hasText;
+};
+
+struct ArrayNode : Node {
+  ArrayNode() : Node(NodeKind::Array) {}
+  std::vector<JToken> items;
+};
+
+// Positions of an object's keys by hash, kept once an object outgrows a
+// linear scan, so that big text tables stay linear to read.
+class KeyIndex {
+ public:
+  static constexpr size_t LinearLimit = 8;
+  int32_t Find(std::string_view key, const std::vector<std::string>& keys) const;
+  void Added(const std::vector<std::string>& keys);  // the last key was appended
+  void Rebuild(const std::vector<std::string>& keys);
+
+ private:
+  void Place(const std::vector<std::string>& keys, uint32_t position);
+  std::vector<uint32_t> slots_;  // position + 1, 0 for a free slot
+};
+
+struct ObjectNode : Node {
+  ObjectNode() : Node(NodeKind::Object) {}
+  std::vector<std::string> keys;
+  std::vector<JToken> values;  // values[i] is stored under keys[i]
+  KeyIndex index;
+
+  int32_t Find(std::string_view key) const;
+  // Replaces in place or appends; names the stored node by the key.
+  void Store(std::string_view key, JToken value);
+  void Store(std::string&& key, JToken value);
+  void Append(std::string key, JToken value);  // the key is known to be new
+
+ private:
+  void Replace(size_t at, std::string_view key, JToken value);
+};
+
+struct NodeAccess {
+  static Node* Of(const JToken& token) { return token.node_; }
+  static Node* Detach(JToken& token) { return std::exchange(token.node_, nullptr); }
+  static Node* Take(JToken&& token) { return std::exchange(token.node_, nullptr); }
+  template <class Handle>
+  static Handle Adopt(Node* node) {
+    return Handle(node);
+  }
+};
+
+template <class Handle = JToken>
+Handle Adopt(Node* node) {
+  return NodeAccess::Adopt<Handle>(node);
+}
+
+inline Node* NodeOf(const JToken& token) { return NodeAccess::Of(token); }
+inline NodeKind KindOf(const JToken& token) {
+  const Node* n = NodeOf(token);
+  return n ? n->kind : NodeKind::None;
+}
+
+// Nesting is bounded so that reading, writing and copying never run the
+// stack out; JsonError beyond it.
+constexpr int MaxDepth = 512;
+void CheckDepth(int depth);
+
+JToken MakeInt(int32_t value);
+JToken MakeLong(int64_t value);
+JToken MakeFloat(float value);
+JToken MakeDouble(double value);
+JToken MakeBool(bool value);
+JToken MakeString(std::string text);
+JToken MakeNull();
+JToken MakeNone(std::string_view name);
+
+// An absent value stored into a container becomes JNull.
+inline JToken OrNull(JToken value) { return value ? std::move(value) : MakeNull(); }
+
+inline ScalarNode& Scalar(const JToken& t) { return *static_cast<ScalarNode*>(NodeOf(t)); }
+inline StringNode& Str(const JToken& t) { return *static_cast<StringNode*>(NodeOf(t)); }
+inline ObjectNode& Obj(const JToken& t) { return *static_cast<ObjectNode*>(NodeOf(t)); }
+inline ArrayNode& Arr(const JToken& t) { return *static_cast<ArrayNode*>(NodeOf(t)); }
+
+}  // namespace OriPlugin::Data::Json::detail

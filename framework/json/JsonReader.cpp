@@ -1,0 +1,353 @@
+#include "framework/json/JsonReader.h"
+
+#include <cstring>
+#include <limits>
+
+#include "framework/json/JNodes.h"
+#include "framework/json/NumberText.h"
+
+namespace OriPlugin::Data::Json::detail {
+namespace {
+
+// Punctuation tokens are their own character; String is the double quote.
+enum class Tok : int {
+  End = 0,
+  ObjectStart = '{',
+  ObjectEnd = '}',
+  ArrayStart = '[',
+  ArrayEnd = ']',
+  Colon = ':',
+  Comma = ',',
+  String = '"',
+  Number = 256,
+  True,
+  False,
+  Null,
+};
+
+bool IsBlank(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void AppendUtf8(std::string& out, uint32_t codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
+// The character at p as it stands in the text (a broken byte as U+FFFD).
+std::string CharacterAt(const char* p, const char* end) {
+  auto lead = static_cast<unsigned char>(*p);
+  size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || static_cast<size_t>(end - p) < length) return "\xEF\xBF\xBD";
+  for (size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return "\xEF\xBF\xBD";
+  return std::string(p, length);
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+  JToken ReadRoot() {
+    Tok token = Next();
+    if (token == Tok::End) return {};
+    if (token != Tok::ObjectStart && token != Tok::ArrayStart) InvalidToken(token);
+    JToken root = ReadValue(token, 0);
+    Next();  // one further token is read and must be well-formed; the rest is ignored
+    return root;
+  }
+
+ private:
+  // --- tokens ---
+
+  [[noreturn]] void InvalidCharacter(const char* at) const {
+    throw JsonError("Invalid character '" + CharacterAt(at, end_) + "' in input string");
+  }
+
+  [[noreturn]] static void InvalidToken(Tok token) {
+    std::string name;
+    switch (token) {
+      case Tok::Number: name = "Number"; break;
+      case Tok::True: name = "True"; break;
+      case Tok::False: name = "False"; break;
+      case Tok::Null: name = "Null"; break;
+      default: name = std::to_string(static_cast<int>(token)); break;
+    }
+    throw JsonError("Invalid token '" + name + "' in input string");
+  }
+
+  // Skips white space and comments; false at the end of the text.
+  bool SkipBlank() {
+    for (;;) {
+      while (p_ < end_ && IsBlank(*p_)) ++p_;
+      if (p_ == end_) return false;
+      if (*p_ != '/') return true;
+      if (p_ + 1 == end_) InvalidCharacter(p_);
+      if (p_[1] == '*') {
+        const char* close = FindText(p_ + 2, "*/");
+        p_ = close ? close + 2 : end_;
+      } else if (p_[1] == '/') {
+        const void* lineFeed = std::memchr(p_ + 2, '\n', static_cast<size_t>(end_ - p_ - 2));
+        p_ = lineFeed ? static_cast<const char*>(lineFeed) + 1 : end_;
+      } else {
+        InvalidCharacter(p_ + 1);
+      }
+    }
+  }
+
+  const char* FindText(const char* from, std::string_view what) const {
+    std::string_view rest(from, static_cast<size_t>(end_ - from));
+    size_t at = rest.find(what);
+    return at == std::string_view::npos ? nullptr : from + at;
+  }
+
+  // The next token; End when the text ends before a token is complete.
+  Tok Next() {
+    if (!SkipBlank()) return Tok::End;
+    char c = *p_;
+    switch (c) {
+      case '{':
+      case '}':
+      case '[':
+      case ']':
+      case ':':
+      case ',': ++p_; return static_cast<Tok>(c);
+      case '"':
+      case '\'': return LexString();
+      case 't': return LexLiteral("true", Tok::True);
+      case 'f': return LexLiteral("false", Tok::False);
+      case 'n': return LexLiteral("null", Tok::Null);
+      default:
+        if (c == '-' || IsDigit(c)) return LexNumber();
+        InvalidCharacter(p_);
+    }
+  }
+
+  Tok LexLiteral(std::string_view word, Tok token) {
+    for (char expected : word) {
+      if (p_ == end_) return Tok::End;
+      if (*p_ != expected) InvalidCharacter(p_);
+      ++p_;
+    }
+    return token;
+  }
+
+  // Consumes digits; false when the text ends.
+  bool Digits() {
+    while (p_ < end_ && IsDigit(*p_)) ++p_;
+    return p_ < end_;
+  }
+
+  // One or more digits; false when the text ends first.
+  bool RequiredDigits() {
+    if (p_ == end_) return false;
+    if (!IsDigit(*p_)) InvalidCharacter(p_);
+    return Digits();
+  }
+
+  Tok LexNumber() {
+    numberStart_ = p_;
+    numberIsReal_ = false;
+    if (*p_ == '-' && ++p_ == end_) return Tok::End;
+    if (*p_ == '0') {
+      if (++p_ == end_) return Tok::End;
+    } else if (!RequiredDigits()) {
+      return Tok::End;
+    }
+    if (*p_ == '.') {
+      ++p_;
+      numberIsReal_ = true;
+      if (!RequiredDigits()) return Tok::End;
+    }
+    if (*p_ == 'e' || *p_ == 'E') {
+      numberIsReal_ = true;
+      if (++p_ == end_) return Tok::End;
+      if ((*p_ == '+' || *p_ == '-') && ++p_ == end_) return Tok::End;
+      if (!RequiredDigits()) return Tok::End;
+    }
+    char c = *p_;
+    if (!IsBlank(c) && c != ',' && c != ']' && c != '}') InvalidCharacter(p_);
+    numberEnd_ = p_;
+    return Tok::Number;
+  }
+
+  Tok LexString() {
+    char quote = *p_++;
+    std::string& out = text_;
+    out.clear();
+    size_t highSurrogateEnd = std::string::npos;  // where a \u high surrogate ended in out
+    for (;;) {
+      const char* run = p_;
+      while (p_ < end_ && *p_ != quote && *p_ != '\\') ++p_;
+      if (p_ == end_) return Tok::End;
+      out.append(run, p_);
+      if (*p_ == quote) {
+        ++p_;
+        return Tok::String;
+      }
+      if (++p_ == end_) return Tok::End;
+      char c = *p_++;
+      switch (c) {
+        case '"':
+        case '\'':
+        case '/':
+        case '\\': out += c; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u':
+          if (!UnitEscape(out, highSurrogateEnd)) return Tok::End;
+          continue;
+        default: InvalidCharacter(p_ - 1);
+      }
+      highSurrogateEnd = std::string::npos;
+    }
+  }
+
+  // The four digits of \u: one UTF-16 unit; a low surrogate right after a
+  // high one joins it into one character. False when the text ends.
+  bool UnitEscape(std::string& out, size_t& highSurrogateEnd) {
+    uint32_t unit = 0;
+    for (int i = 0; i < 4; ++i, ++p_) {
+      if (p_ == end_) return false;
+      int digit = HexValue(*p_);
+      if (digit < 0) InvalidCharacter(p_);
+      unit = unit << 4 | static_cast<uint32_t>(digit);
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogateEnd == out.size()) {
+      const auto* high = reinterpret_cast<const unsigned char*>(out.data() + out.size() - 3);
+      uint32_t highUnit = 0xD000 | ((high[1] & 0x3F) << 6) | (high[2] & 0x3F);
+      out.resize(out.size() - 3);
+      AppendUtf8(out, 0x10000 + ((highUnit - 0xD800) << 10) + (unit - 0xDC00));
+      highSurrogateEnd = std::string::npos;
+      return true;
+    }
+    AppendUtf8(out, unit);  // a lone surrogate is kept as its own three bytes
+    highSurrogateEnd = unit >= 0xD800 && unit <= 0xDBFF ? out.size() : std::string::npos;
+    return true;
+  }
+
+  // --- numbers ---
+
+  JToken MakeNumber() const {
+    std::string_view text(numberStart_, static_cast<size_t>(numberEnd_ - numberStart_));
+    return numberIsReal_ ? MakeReal(text) : MakeInteger(text);
+  }
+
+  // 32-bit float when it holds the value without overflow, else a double,
+  // else 0.
+  static JToken MakeReal(std::string_view text) {
+    if (std::optional<float> single = DecimalToFloat(text)) return MakeFloat(*single);
+    if (std::optional<double> wide = DecimalToDouble(text)) return MakeDouble(*wide);
+    return MakeInt(0);
+  }
+
+  static JToken MakeInteger(std::string_view text) {
+    bool negative = text[0] == '-';
+    uint64_t magnitude = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+      auto digit = static_cast<uint64_t>(text[i] - '0');
+      if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return MakeInt(0);
+      magnitude = magnitude * 10 + digit;
+    }
+    constexpr uint64_t intLimit = uint64_t{1} << 31, longLimit = uint64_t{1} << 63;
+    if (negative) {
+      if (magnitude <= intLimit) return MakeInt(static_cast<int32_t>(-static_cast<int64_t>(magnitude)));
+      if (magnitude <= longLimit) return MakeLong(static_cast<int64_t>(0 - magnitude));
+      return MakeInt(0);
+    }
+    if (magnitude < intLimit) return MakeInt(static_cast<int32_t>(magnitude));
+    if (magnitude < longLimit) return MakeLong(static_cast<int64_t>(magnitude));
+    // The tree holds no unsigned 64-bit kind; fail like any other bad text.
+    throw JsonError("Number '" + std::string(text) + "' is beyond the range of a 64-bit integer");
+  }
+
+  // --- grammar ---
+
+  Tok NextInValue() {
+    Tok token = Next();
+    if (token == Tok::End) throw JsonError("Input doesn't evaluate to proper JSON text");
+    return token;
+  }
+
+  JToken ReadValue(Tok token, int depth) {
+    switch (token) {
+      case Tok::ObjectStart: return ReadObject(depth + 1);
+      case Tok::ArrayStart: return ReadArray(depth + 1);
+      case Tok::String: return MakeString(std::move(text_));
+      case Tok::Number: return MakeNumber();
+      case Tok::True: return MakeBool(true);
+      case Tok::False: return MakeBool(false);
+      case Tok::Null: return MakeNull();
+      default: InvalidToken(token);
+    }
+  }
+
+  JToken ReadObject(int depth) {
+    CheckDepth(depth);
+    JObject object;
+    ObjectNode& node = Obj(object);
+    Tok token = NextInValue();
+    if (token == Tok::ObjectEnd) return object;
+    for (;;) {
+      if (token != Tok::String) InvalidToken(token);
+      std::string key = std::move(text_);
+      if (Tok colon = NextInValue(); colon != Tok::Colon) InvalidToken(colon);
+      JToken value = ReadValue(NextInValue(), depth);
+      node.Store(std::move(key), std::move(value));
+      token = NextInValue();
+      if (token == Tok::ObjectEnd) return object;
+      if (token != Tok::Comma) InvalidToken(token);
+      token = NextInValue();
+    }
+  }
+
+  JToken ReadArray(int depth) {
+    CheckDepth(depth);
+    JArray array;
+    std::vector<JToken>& items = Arr(array).items;
+    Tok token = NextInValue();
+    if (token == Tok::ArrayEnd) return array;
+    for (;;) {
+      items.push_back(ReadValue(token, depth));
+      token = NextInValue();
+      if (token == Tok::ArrayEnd) return array;
+      if (token != Tok::Comma) InvalidToken(token);
+      token = NextInValue();
+    }
+  }
+
+  const char* p_;
+  const char* end_;
+  std::string text_;  // the last string token
+  const char* numberStart_ = nullptr;
+  const char* numberEnd_ = nullptr;
+  bool numberIsReal_ = false;
+};
+
+}  // namespace
+
+JToken ReadJson(std::string_view text) { return Reader(text).ReadRoot(); }
+
+}  // namespace OriPlugin::Data::Json::detail

@@ -1,0 +1,112 @@
+#include "framework/json/NumberText.h"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace OriPlugin::Data::Json::detail {
+namespace {
+
+// Rewrites the scientific text of to_chars ("-1.234500e+07") in the general format.
+size_t GeneralFromScientific(const char* sci, size_t length, int digits, char* out) {
+  const char* p = sci;
+  const char* end = sci + length;
+  char* o = out;
+  if (*p == '-') *o++ = *p++;
+  char mantissa[NumberTextSize];
+  size_t count = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.') mantissa[count++] = *p;
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+  while (count > 1 && mantissa[count - 1] == '0') --count;
+
+  if (exponent > -5 && exponent < digits) {
+    if (exponent < 0) {
+      *o++ = '0';
+      *o++ = '.';
+      for (int i = -1; i > exponent; --i) *o++ = '0';
+      std::memcpy(o, mantissa, count);
+      o += count;
+    } else {
+      size_t whole = static_cast<size_t>(exponent) + 1;
+      for (size_t i = 0; i < whole; ++i) *o++ = i < count ? mantissa[i] : '0';
+      if (count > whole) {
+        *o++ = '.';
+        std::memcpy(o, mantissa + whole, count - whole);
+        o += count - whole;
+      }
+    }
+    return static_cast<size_t>(o - out);
+  }
+  *o++ = mantissa[0];
+  if (count > 1) {
+    *o++ = '.';
+    std::memcpy(o, mantissa + 1, count - 1);
+    o += count - 1;
+  }
+  *o++ = 'E';
+  *o++ = exponent < 0 ? '-' : '+';
+  int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) *o++ = '0';
+  o = std::to_chars(o, out + NumberTextSize, magnitude).ptr;
+  return static_cast<size_t>(o - out);
+}
+
+template <class T>
+size_t General(T value, int digits, char* out) {
+  char sci[NumberTextSize];
+  auto result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1);
+  return GeneralFromScientific(sci, static_cast<size_t>(result.ptr - sci), digits, out);
+}
+
+// Whether a text that failed as out of range was too big (not too small):
+// the decimal position of its first significant digit plus its exponent.
+bool TooBig(std::string_view text) {
+  size_t i = text[0] == '-' ? 1 : 0;
+  long magnitude = 0;
+  bool seenPoint = false, seenDigit = false;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    char c = text[i];
+    if (c == '.') {
+      seenPoint = true;
+    } else if (seenDigit || c != '0') {
+      seenDigit = true;
+      if (!seenPoint) ++magnitude;
+    } else if (seenPoint) {
+      --magnitude;
+    }
+  }
+  long exponent = 0;
+  if (i < text.size()) {
+    ++i;
+    bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    for (; i < text.size(); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+    if (negative) exponent = -exponent;
+  }
+  return magnitude + exponent > 0;
+}
+
+template <class T>
+std::optional<T> DecimalTo(std::string_view text) {
+  T value{};
+  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc()) return value;
+  if (TooBig(text)) return std::nullopt;
+  return text[0] == '-' ? -T(0) : T(0);
+}
+
+}  // namespace
+
+size_t FormatGeneral(double value, int digits, char* out) { return General(value, digits, out); }
+size_t FormatGeneral(float value, char* out) { return General(value, 7, out); }
+
+size_t FormatInteger(int64_t value, char* out) {
+  return static_cast<size_t>(std::to_chars(out, out + NumberTextSize, value).ptr - out);
+}
+
+std::optional<float> DecimalToFloat(std::string_view text) { return DecimalTo<float>(text); }
+std::optional<double> DecimalToDouble(std::string_view text) { return DecimalTo<double>(text); }
+
+}  // namespace OriPlugin::Data::Json::detail
