@@ -41,7 +41,11 @@ const EVP_CIPHER* DesCbcCipher() {
       throw SecurityError("single DES needs OpenSSL's legacy provider, which cannot be loaded: " + reason);
     }
     EVP_CIPHER* fetched = EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
-    if (!fetched) throw SecurityError("OpenSSL's legacy provider offers no DES-CBC: " + OpenSslReason());
+    if (!fetched) {
+      const std::string reason = OpenSslReason();
+      OSSL_LIB_CTX_free(context);
+      throw SecurityError("OpenSSL's legacy provider offers no DES-CBC: " + reason);
+    }
     return fetched;  // kept, with its context, for the whole run
   }();
   return cipher;

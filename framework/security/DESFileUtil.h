@@ -1,23 +1,17 @@
 #pragma once
 // DES-enciphered files: raw cipher bytes for the byte forms, Base64 cipher
-// text for the text forms. File failures throw std::filesystem::filesystem_error.
+// text for the text forms (DESUtil's framing).
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "framework/security/Bytes.h"
+#include "framework/security/CipherFile.h"
+#include "framework/security/DESUtil.h"
 
 namespace OriPlugin::Security {
 
-class DESFileUtil {
+class DESFileUtil : public CipherFile<DESUtil> {
  public:
-  static void WriteAllBytes(const std::filesystem::path& path, ByteView bytes, std::string_view key,
-                            std::string_view iv);
-  static Bytes ReadAllBytes(const std::filesystem::path& path, std::string_view key, std::string_view iv);
-  static void WriteAllText(const std::filesystem::path& path, std::string_view text, std::string_view key,
-                           std::string_view iv);
-  static std::string ReadAllText(const std::filesystem::path& path, std::string_view key, std::string_view iv);
-
   // The text forms under the default DES key and IV.
   static void DefaultWrite(const std::filesystem::path& path, std::string_view text);
   static std::string DefaultRead(const std::filesystem::path& path);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "framework/security/Base64.h"
 #include "framework/security/CbcCipher.h"
 #include "framework/security/KeyAssets.h"
 #include "framework/security/SecurityError.h"
 #include "tests/framework/security/SecurityTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace OriPlugin::Security {
 namespace {
@@ -80,6 +83,24 @@ TEST(DESUtil, UndecipherableInputIsADecryptError) {
   }
   EXPECT_THROW(DESUtil::Decrypt("%%%%", kKey, kIv), DecryptError);
   EXPECT_THROW(DESUtil::Decrypt(std::string_view(""), kKey, kIv), DecryptError);
+}
+
+// Single DES lives in OpenSSL's legacy provider; without it the first DES
+// call must say so. Run in a fresh process, as the provider loads only once.
+TEST(DESUtilDeathTest, MissingLegacyProviderIsAClearError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Gomoku::Test::TempDir noModules;
+  EXPECT_EXIT(
+      {
+        ::setenv("OPENSSL_MODULES", noModules.Path().c_str(), 1);
+        try {
+          DESUtil::Encrypt("x", kKey, kIv);
+        } catch (const SecurityError& error) {
+          std::_Exit(std::string(error.what()).find("legacy provider") != std::string::npos ? 3 : 4);
+        }
+        std::_Exit(5);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 TEST(DESUtil, DefaultFormsUseTheDesKeyAsset) {
