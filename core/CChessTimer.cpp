@@ -1,16 +1,11 @@
 #include "core/CChessTimer.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace {
-
-int64_t WallClockMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 int64_t CeilSeconds(int64_t ms) { return ms >= 0 ? (ms + 999) / 1000 : -(-ms / 1000); }
 
@@ -20,7 +15,7 @@ std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_
 
 CChessTimer::CChessTimer(const TimeOption* option, Clock clock) : option_(option), clock_(std::move(clock)) {}
 
-int64_t CChessTimer::Now() const { return clock_ ? clock_() : WallClockMs(); }
+int64_t CChessTimer::Now() const { return clock_ ? clock_() : Engine::Time::UnixMilliseconds(); }
 
 void CChessTimer::TurnStart() {
   if (!option_ || IsRunning()) return;

@@ -15,7 +15,7 @@ class CChessTimer {
 
   // option: the clock preset of the current match, none when untimed; it must
   // outlive the timer (the presets live for the whole run). An empty clock
-  // reads the device's wall clock.
+  // reads the engine's device clock.
   explicit CChessTimer(const TimeOption* option = nullptr, Clock clock = {});
 
   int64_t TotalTimeUsed = 0;  // seconds of match time used
