@@ -4,6 +4,7 @@
 #include "engine/FrameTask.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -49,6 +50,7 @@ void Runtime::Tick(float dt) {
   };
   runStarted(&Component::Update);
   FrameTasks::RunPass();
+  Resources::RunPendingLoads();
   runStarted(&Component::LateUpdate);
   World::FlushDestroys();
   SceneManager::RunPendingLoad();
