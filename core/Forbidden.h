@@ -1,0 +1,40 @@
+#pragma once
+// The Renju forbidden-move test as this game plays it: a pure pattern test
+// of a black stone at one point (double three, double four, overline).
+// Fixed window scans over the caller's grid; it copies and allocates nothing.
+#include <array>
+
+#include "core/BoardGrid.h"
+
+class Forbidden {
+ public:
+  static constexpr int None = 0;
+  static constexpr int DoubleThree = 1;
+  static constexpr int DoubleFour = 2;
+  static constexpr int Overline = 3;
+
+  // Decided in this order: double three, then double four, then overline.
+  // No test looks for a five. `b` must outlive the calls to the counts below.
+  int GetForbidden(const BoardGrid& b, int x, int y);
+
+  // Lines through the stored point that hold a live three, a four, a six.
+  int huosan() const;
+  int si() const;
+  int liu() const;
+
+ private:
+  // The cells at offsets -Reach..+Reach along one line; Off beyond the board.
+  static constexpr int Reach = 5;
+  static constexpr int Off = 2;
+  using Line = std::array<int, 2 * Reach + 1>;
+
+  Line LoadLine(int dir) const;
+  static bool HasLiveThree(const Line& line);
+  static bool HasFour(const Line& line);
+  static bool HasSameLineDoubleFour(const Line& line);
+  static bool HasSix(const Line& line);
+
+  const BoardGrid* board_ = nullptr;
+  int x_ = 0;
+  int y_ = 0;
+};

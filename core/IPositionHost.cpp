@@ -1,0 +1,6 @@
+#include "core/IPositionHost.h"
+
+NullPositionHost& NullPositionHost::Instance() {
+  static NullPositionHost host;
+  return host;
+}
