@@ -1,6 +1,5 @@
 #include "engine/Resources.h"
 
-#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -8,6 +7,7 @@
 #include "engine/AudioClip.h"
 #include "engine/DataFolders.h"
 #include "engine/Font.h"
+#include "engine/FrameTask.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 
@@ -117,42 +117,17 @@ void Resources::RegisterKind(std::type_index type, std::vector<std::string> endi
   Kinds().push_back(std::move(kind));
 }
 
-namespace {
-
-struct PendingLoad {
-  std::string path;
-  std::type_index kind;
-  Resources::Done<Asset> onDone;
-};
-
-std::deque<PendingLoad>& Pending() {
-  static std::deque<PendingLoad> pending;
-  return pending;
-}
-
-std::shared_ptr<Asset> LoadLogged(const PendingLoad& load) {
-  try {
-    return Resources::Load(load.path, load.kind);
-  } catch (const ResourceError& e) {
-    Log::Error(std::string("Resource load failed: ") + e.what());
-    return nullptr;
-  }
-}
-
-}  // namespace
-
 void Resources::LoadAsync(std::string_view path, std::type_index kind, Done<Asset> onDone) {
-  Pending().push_back(PendingLoad{std::string(path), kind, std::move(onDone)});
-}
-
-void Resources::RunPendingLoads() {
-  // Loads asked for by a callback wait for the next run, as a frame task's would.
-  for (size_t due = Pending().size(); due > 0 && !Pending().empty(); --due) {
-    PendingLoad load = std::move(Pending().front());
-    Pending().pop_front();
-    auto asset = LoadLogged(load);
-    if (load.onDone) load.onDone(std::move(asset));
-  }
+  FrameTasks::Start(nullptr, [path = std::string(path), kind, onDone = std::move(onDone)] {
+    std::shared_ptr<Asset> asset;
+    try {
+      asset = Load(path, kind);
+    } catch (const ResourceError& e) {
+      Log::Error(std::string("Resource load failed: ") + e.what());
+    }
+    if (onDone) onDone(std::move(asset));
+    return true;
+  });
 }
 
 std::optional<std::string> Resources::ReadFile(const fs::path& file) {

@@ -66,8 +66,9 @@ class Resources {
                  });
   }
 
-  // Asks for a load that a later frame carries out; onDone receives the
-  // asset or none (a broken file is logged). Answers come in request order.
+  // Asks for a load that a frame task carries out in the next pass; onDone
+  // receives the asset or none (a broken file is logged). Answers come in
+  // request order.
   static void LoadAsync(std::string_view path, std::type_index kind, Done<Asset> onDone);
   template <class T>
   static void LoadAsync(std::string_view path, Done<T> onDone) {
@@ -75,9 +76,6 @@ class Resources {
       if (onDone) onDone(std::static_pointer_cast<T>(std::move(asset)));
     });
   }
-  // Carries out the loads asked for before this call (once per frame).
-  static void RunPendingLoads();
-
   // The whole file at a full path (download folder, read-only data folder),
   // or none when it does not exist or cannot be read.
   static std::optional<std::string> ReadFile(const std::filesystem::path& file);

@@ -5,6 +5,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Font.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Texture2D.h"
 #include "tests/engine/ImageFiles.h"
 #include "tests/engine/ResourcesTestSupport.h"
@@ -14,6 +15,8 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
  protected:
+  void TearDown() override { Runtime::Reset(); }
+
   Testing::TempResources res;
 };
 
@@ -156,11 +159,11 @@ TEST_F(ResourcesTest, AsyncLoadsAnswerInRequestOrderOnALaterFrame) {
   EXPECT_TRUE(answers.empty()) << "nothing is answered before the frame runs the loads";
 
   LogCapture log;
-  Resources::RunPendingLoads();
+  Runtime::Tick(0.02f);
   EXPECT_EQ(answers, (std::vector<std::string>{"first:a", "missing:none", "broken:none"}));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.asset"));
 
-  Resources::RunPendingLoads();
+  Runtime::Tick(0.02f);
   EXPECT_EQ(answers.back(), "nested:a") << "a load asked for by a callback runs on the next frame";
 }
 
