@@ -9,6 +9,7 @@
 #include "engine/Font.h"
 #include "engine/FrameTask.h"
 #include "engine/Log.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Texture2D.h"
 
 namespace Engine {
@@ -29,6 +30,9 @@ std::vector<Kind> BuiltInKinds() {
       {typeid(DataAsset), {".asset"},
        [](const ResourceFile& f) { return std::make_shared<DataAsset>(DataAsset::Parse(f.name, f.bytes)); }},
       {typeid(Texture2D), {".png"}, [](const ResourceFile& f) { return Texture2D::Decode(f.name, f.bytes); }},
+      {typeid(Sprite), {".png"},
+       [](const ResourceFile& f) { return Sprite::Whole(Texture2D::Decode(f.name, f.bytes)); }},
+      {typeid(SpriteAtlas), {".atlas"}, [](const ResourceFile& f) { return SpriteAtlas::Decode(f); }},
       {typeid(Font), {".ttf"}, [](const ResourceFile& f) { return Font::Decode(f); }},
       {typeid(AudioClip), {".wav", ".ogg"},
        [](const ResourceFile& f) { return std::make_shared<AudioClip>(f.name, f.bytes); }},

@@ -8,6 +8,7 @@
 //   text asset   .txt .json .bytes   (text tables, books, configuration)
 //   data asset   .asset              (a JSON object of named fields)
 //   texture      .png                (decoded to RGBA)
+//   sprite       .png                (the whole image as one sprite)
 //   sprite atlas .atlas              (JSON naming the image beside it and its sprites)
 //   template     .prefab             (object trees; its loader is registered by the templates)
 //   font         .ttf
