@@ -4,7 +4,6 @@
 #include "engine/FrameTask.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -50,7 +49,6 @@ void Runtime::Tick(float dt) {
   };
   runStarted(&Component::Update);
   FrameTasks::RunPass();
-  Resources::RunPendingLoads();
   runStarted(&Component::LateUpdate);
   World::FlushDestroys();
   SceneManager::RunPendingLoad();
