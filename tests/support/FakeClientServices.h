@@ -12,6 +12,7 @@
 #include "core/services/IClientConfig.h"
 #include "core/services/INetworkModule.h"
 #include "core/services/IPlayerModule.h"
+#include "framework/json/JToken.h"
 
 namespace Gomoku::Test {
 
@@ -23,14 +24,35 @@ class FakeClientConfig : public IClientConfig {
 
 class FakeNetworkModule : public INetworkModule {
  public:
+  struct Call {
+    std::string action;
+    OriPlugin::Data::Json::JObject param;
+    bool block;
+    OnDone onDone;  // a test answers the call through it
+  };
   bool IsLogin() const override { return isLogin; }
+  void Req(const std::string& action, const OriPlugin::Data::Json::JObject& param, bool block,
+           OnDone onDone) override {
+    calls.push_back({action, param, block, std::move(onDone)});
+  }
+
   bool isLogin = false;
+  std::vector<Call> calls;
 };
 
 class FakePlayerModule : public IPlayerModule {
  public:
+  struct Save {
+    bool upload;
+    std::string map;  // the progress map's JSON text when it was saved
+  };
   std::shared_ptr<PlayerInfo> Me() const override { return me; }
+  OriPlugin::Data::Json::JObject UnlockedEndGame() override { return unlockedEndGame; }
+  void SaveUnlockedEndGame(bool upload) override { saves.push_back({upload, unlockedEndGame.ToString()}); }
+
   std::shared_ptr<PlayerInfo> me;
+  OriPlugin::Data::Json::JObject unlockedEndGame;
+  std::vector<Save> saves;
 };
 
 class FakeAnalytcsModule : public IAnalytcsModule {
