@@ -50,6 +50,14 @@ fs::path DefaultWritableData() {
   return (home ? *home : fs::temp_directory_path()) / ".local" / "share" / "gomoku";
 }
 
+// An override, else the environment variable, else the default; the first
+// answer is kept so that the folder does not move while the game runs.
+const fs::path& Resolve(std::optional<fs::path>& slot, const char* variable, fs::path (*fallback)()) {
+  if (!slot) slot = FromEnvironment(variable);
+  if (!slot) slot = fallback();
+  return *slot;
+}
+
 // "--name value" or "--name=value"; advances i past a separate value.
 std::optional<std::string> OptionValue(std::string_view name, int argc, const char* const* argv, int& i) {
   const std::string_view arg = argv[i];
@@ -62,10 +70,7 @@ std::optional<std::string> OptionValue(std::string_view name, int argc, const ch
 }  // namespace
 
 fs::path DataFolders::BuiltInResources() {
-  auto& slot = Current().builtIn;
-  if (!slot) slot = FromEnvironment("GOMOKU_RES_DIR");
-  if (!slot) slot = FindResourcesNearBinary();
-  return *slot;
+  return Resolve(Current().builtIn, "GOMOKU_RES_DIR", FindResourcesNearBinary);
 }
 
 void DataFolders::SetBuiltInResources(fs::path folder) { Current().builtIn = std::move(folder); }
@@ -78,10 +83,7 @@ fs::path DataFolders::ReadOnlyData() {
 void DataFolders::SetReadOnlyData(fs::path folder) { Current().readOnly = std::move(folder); }
 
 fs::path DataFolders::WritableData() {
-  auto& slot = Current().writable;
-  if (!slot) slot = FromEnvironment("GOMOKU_DATA_DIR");
-  if (!slot) slot = DefaultWritableData();
-  return *slot;
+  return Resolve(Current().writable, "GOMOKU_DATA_DIR", DefaultWritableData);
 }
 
 void DataFolders::SetWritableData(fs::path folder) { Current().writable = std::move(folder); }

@@ -3,7 +3,7 @@
 //   1. clocks advance by dt (real seconds) and the keys of the frame latch;
 //   2. Start of every component that is active and enabled and not started;
 //   3. Update of every started, active, enabled component, in creation order;
-//   4. frame tasks and timed steps, then the queued asynchronous resource loads;
+//   4. frame tasks (asynchronous resource loads among them) and timed steps;
 //   5. LateUpdate, like Update;
 //   6. end of the frame: queued destroys, then a requested scene load.
 // Tests drive Tick by hand with chosen deltas; the app drives it in real time.
