@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CChessUtil.h"
+#include "core/VeDidaPosition.h"
 #include "engine/Log.h"
 
 namespace {
@@ -71,6 +73,67 @@ TEST_F(PuzzleCursor, OutOfBookOrWithoutALineGivesNoMove) {
 TEST_F(PuzzleCursor, FewerStonesThanTheCursorGiveNoMove) {
   match.moves.resize(4);  // taken back below the puzzle's own stones
   EXPECT_EQ(record.NextMove(&match), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in for the match controller: a real position in puzzle mode whose
+// text stones go straight onto the board, with the record hung on it.
+class PuzzleHost : public IPositionHost, public IRecordMatch, public ICoreSettings {
+ public:
+  explicit PuzzleHost(CChessRecord& record) : record_(record) { pos.StartGame(); }
+
+  void FENMove(int x, int y, int color) override {
+    pos.LocalPlay(x, y, color);
+    pos.MakeDrop(CChessUtil::DROP_MV(x, y));
+  }
+  void UndoPlayEffect() override {}
+  MatchSetup CurrentSetup() const override { return {GameMode::LocalEndGame, 0, std::nullopt}; }
+  void ResetPuzzleRecord(int index) override {
+    record_.IsOut = false;
+    record_.index = index;
+  }
+  GameMode Mode() const override { return GameMode::LocalEndGame; }
+  const std::vector<int>& MoveList() const override { return pos.mvList; }
+  bool GetBool(std::string_view, bool opt) const override { return opt; }
+
+  void Play(int mv) {
+    pos.LocalPlay(mv >> 8, mv & 255, pos.Side == 0 ? 1 : -1);
+    pos.MakeDrop(mv);
+  }
+
+ private:
+  CChessRecord& record_;
+
+ public:
+  VeDidaPosition pos{*this, *this};
+};
+
+TEST(CChessRecordOnAPosition, PuzzleCursorFollowsTheStonesOnTheBoard) {
+  CChessRecord record("bBbBbB", {Mv(7, 7), Mv(7, 8), Mv(8, 8)}, GameResult::Mate, 0);
+  record.IsOut = true;  // left over from an earlier try
+  PuzzleHost host(record);
+  host.pos.ParseFen(record.FEN);
+  ASSERT_EQ(host.pos.mvList.size(), 6u);
+  EXPECT_EQ(record.index, 6);
+  EXPECT_FALSE(record.IsOut);
+
+  EXPECT_EQ(record.NextMove(&host), Mv(7, 7));
+  host.Play(Mv(7, 7));
+  EXPECT_EQ(record.NextMove(&host), Mv(7, 8));
+
+}
+
+TEST(CChessRecordOnAPosition, BookReplyOnAPointThePlayerTookGivesNoMove) {
+  CChessRecord record("bBbBbB", {Mv(7, 7), Mv(7, 8), Mv(8, 8)}, GameResult::Mate, 0);
+  PuzzleHost host(record);
+  host.pos.ParseFen(record.FEN);
+  host.Play(Mv(7, 8));  // a book point out of order: the reply's own point
+  Engine::LogCapture log;
+  EXPECT_EQ(record.NextMove(&host), std::nullopt);
+  EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "tuopu"));
 }
 
 }  // namespace
