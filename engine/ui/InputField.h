@@ -1,0 +1,45 @@
+#pragma once
+// A one-line text input: its text within a character limit, whether it is
+// being edited, and the change and end-of-edit events.
+#include <string>
+
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace Engine {
+
+class Text;
+
+class InputField : public Selectable, public IPointerClickHandler {
+ public:
+  UIEvent<const std::string&> onValueChanged;
+  UIEvent<const std::string&> onEndEdit;
+  Ref<Text> textComponent;  // shows the text when set
+
+  const std::string& text() const { return text_; }
+  // Cut to the character limit; the change event runs when the text changed.
+  void SetText(std::string text);
+  // Characters (not bytes) allowed; 0 allows any number.
+  int CharacterLimit() const { return characterLimit_; }
+  void SetCharacterLimit(int limit);
+
+  bool IsFocused() const { return focused_; }
+  void ActivateInputField();
+  // Ends the edit: the end-of-edit event runs with the text.
+  void DeactivateInputField();
+  // Typed characters while focused, appended within the limit.
+  void Type(const std::string& typed);
+
+  void OnPointerClick(PointerEventData& eventData) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  std::string text_;
+  int characterLimit_ = 0;
+  bool focused_ = false;
+};
+
+}  // namespace Engine
