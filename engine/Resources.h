@@ -16,7 +16,7 @@
 // A path that is empty, absolute or climbs out of the root ("..") names
 // nothing. A missing resource loads as none; a file that exists but cannot be
 // read as its kind raises ResourceError (the asynchronous form logs the error
-// and answers none).
+// and answers none). Main thread only, like the frame loop.
 #include <filesystem>
 #include <functional>
 #include <memory>
