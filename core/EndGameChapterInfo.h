@@ -1,12 +1,16 @@
 #pragma once
 // One entry of the endgame chapter list, read from "Book/EndGame/index".
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/Sprite.h"
 
 class EndGameChapterInfo {
  public:
   // One entry per element of the index; the names are the book's own in
-  // Chinese, else the localized "ChapterIndex" with the chapter number.
+  // Chinese, else the localized "ChapterIndex" with the chapter number; the
+  // images come from the atlas "Book/EndGame/EndGame".
   // A missing index raises Engine::ResourceError, one that is not a JSON
   // array OriPlugin::Data::Json::JsonError.
   static std::vector<EndGameChapterInfo> Load();
@@ -18,4 +22,6 @@ class EndGameChapterInfo {
 
   int Index;  // the chapter number, from 1
   std::string Name;
+  // The sprite "Img" + number; none when the atlas or the sprite is missing.
+  std::shared_ptr<Engine::Sprite> Img = nullptr;
 };

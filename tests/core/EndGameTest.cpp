@@ -11,6 +11,8 @@
 #include "engine/DataFolders.h"
 #include "engine/ResourceError.h"
 #include "framework/json/JToken.h"
+#include "engine/Log.h"
+#include "tests/engine/ImageFiles.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/support/TempDir.h"
 
@@ -37,9 +39,9 @@ class EndGameBooks : public ::testing::Test {
     Engine::DataFolders::Reset();
     LocalText::Install({}, {});
   }
-  void Write(const std::string& name, const std::string& text) {
+  void Write(const std::string& name, const std::string& text, const std::string& ending = ".json") {
     std::filesystem::create_directories(dir.Path() / "Book/EndGame");
-    std::ofstream(dir.Path() / "Book/EndGame" / (name + ".json")) << text;
+    std::ofstream(dir.Path() / "Book/EndGame" / (name + ending), std::ios::binary) << text;
   }
   void Store(const std::string& progressJson) { client.player.unlockedEndGame = JObject::Parse(progressJson); }
   std::string Stored() const { return client.player.unlockedEndGame.ToString(); }
@@ -168,6 +170,32 @@ TEST_F(EndGameBooks, NamesFollowTheLanguage) {
   const auto inChinese = EndGameChapterInfo::Load();
   EXPECT_EQ(inChinese[0].Name, "入门");
   EXPECT_EQ(inChinese[1].Index, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndGameBooks, ChapterImagesComeFromTheAtlasWhenThereIsOne) {
+  for (const auto& chapter : EndGameChapterInfo::Load()) EXPECT_EQ(chapter.Img, nullptr);  // no atlas
+
+  Write("EndGame", Engine::Testing::EncodePng(2, {{255, 0, 0, 255}, {0, 0, 255, 255}}), ".png");
+  Write("EndGame", R"({"sprites": [{"name": "Img1", "rect": [0, 0, 1, 1]}, {"name": "Img3", "rect": [1, 0, 1, 1]}]})",
+        ".atlas");
+  const auto chapters = EndGameChapterInfo::Load();
+  ASSERT_EQ(chapters.size(), 3u);
+  ASSERT_NE(chapters[0].Img, nullptr);
+  EXPECT_EQ(chapters[0].Img->Name(), "Img1");
+  EXPECT_EQ(chapters[1].Img, nullptr);  // no sprite of its own
+  ASSERT_NE(chapters[2].Img, nullptr);
+  EXPECT_EQ(chapters[2].Img->Name(), "Img3");
+
+  Write("EndGame", R"({"sprites": [{"name": "Img1", "rect": [0, 0, 9, 9]}]})", ".atlas");  // outside its image
+  Engine::LogCapture log;
+  const auto withBrokenAtlas = EndGameChapterInfo::Load();
+  ASSERT_EQ(withBrokenAtlas.size(), 3u);
+  EXPECT_EQ(withBrokenAtlas[0].Img, nullptr);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
 }  // namespace
