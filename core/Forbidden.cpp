@@ -31,43 +31,51 @@ int Forbidden::GetForbidden(const BoardGrid& b, int x, int y) {
   board_ = &b;
   x_ = x;
   y_ = y;
-  if (huosan() > 1) return DoubleThree;
-  if (si() > 1) return DoubleFour;
-  if (liu() > 0) return Overline;
+  const Lines lines = LoadLines();
+  if (CountLiveThrees(lines) > 1) return DoubleThree;
+  if (CountFours(lines) > 1) return DoubleFour;
+  if (CountSixes(lines) > 0) return Overline;
   return None;
 }
 
-Forbidden::Line Forbidden::LoadLine(int dir) const {
-  Line line;
-  for (int k = -Reach; k <= Reach; ++k) {
-    const int cx = x_ + k * DirX[dir];
-    const int cy = y_ + k * DirY[dir];
-    line[k + Reach] = OnBoard(cx, cy) ? (*board_)[cx][cy] : Off;
-  }
-  return line;
-}
+int Forbidden::huosan() const { return CountLiveThrees(LoadLines()); }
+int Forbidden::si() const { return CountFours(LoadLines()); }
+int Forbidden::liu() const { return CountSixes(LoadLines()); }
 
-int Forbidden::huosan() const {
-  int lines = 0;
-  for (int dir = 0; dir < 4; ++dir) lines += HasLiveThree(LoadLine(dir)) ? 1 : 0;
+Forbidden::Lines Forbidden::LoadLines() const {
+  Lines lines;
+  for (int dir = 0; dir < 4; ++dir) {
+    Line& line = lines[dir];
+    for (int k = -Reach; k <= Reach; ++k) {
+      const int cx = x_ + k * DirX[dir];
+      const int cy = y_ + k * DirY[dir];
+      line[k + Reach] = OnBoard(cx, cy) ? (*board_)[cx][cy] : Off;
+    }
+  }
   return lines;
 }
 
-int Forbidden::si() const {
-  int lines = 0;
+int Forbidden::CountLiveThrees(const Lines& lines) {
+  int count = 0;
+  for (const Line& line : lines) count += HasLiveThree(line) ? 1 : 0;
+  return count;
+}
+
+// Lines with a four; any same-line double four makes it two.
+int Forbidden::CountFours(const Lines& lines) {
+  int count = 0;
   bool sameLineDouble = false;
-  for (int dir = 0; dir < 4; ++dir) {
-    const Line line = LoadLine(dir);
-    lines += HasFour(line) ? 1 : 0;
+  for (const Line& line : lines) {
+    count += HasFour(line) ? 1 : 0;
     sameLineDouble = sameLineDouble || HasSameLineDoubleFour(line);
   }
-  return sameLineDouble ? 2 : lines;
+  return sameLineDouble ? 2 : count;
 }
 
-int Forbidden::liu() const {
-  int lines = 0;
-  for (int dir = 0; dir < 4; ++dir) lines += HasSix(LoadLine(dir)) ? 1 : 0;
-  return lines;
+int Forbidden::CountSixes(const Lines& lines) {
+  int count = 0;
+  for (const Line& line : lines) count += HasSix(line) ? 1 : 0;
+  return count;
 }
 
 // 6-cell windows E ? ? ? ? E whose middle holds three black and one empty,

@@ -28,7 +28,13 @@ class Forbidden {
   static constexpr int Off = 2;
   using Line = std::array<int, 2 * Reach + 1>;
 
-  Line LoadLine(int dir) const;
+  using Lines = std::array<Line, 4>;
+
+  // Each test reads the four lines; GetForbidden loads them once for all three.
+  Lines LoadLines() const;
+  static int CountLiveThrees(const Lines& lines);
+  static int CountFours(const Lines& lines);
+  static int CountSixes(const Lines& lines);
   static bool HasLiveThree(const Line& line);
   static bool HasFour(const Line& line);
   static bool HasSameLineDoubleFour(const Line& line);
