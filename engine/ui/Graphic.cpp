@@ -56,8 +56,8 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
   const RectTransform* rt = rectTransform();
   if (!rt) return;
   const Rect r = rt->rect();
-  vh.AddUIVertexQuad({UIVertex{{r.XMin(), r.YMin()}, color_, {0, 0}}, UIVertex{{r.XMin(), r.YMax()}, color_, {0, 1}},
-                      UIVertex{{r.XMax(), r.YMax()}, color_, {1, 1}}, UIVertex{{r.XMax(), r.YMin()}, color_, {1, 0}}});
+  vh.AddUIVertexQuad({UIVertex{{r.x, r.y}, color_, {0, 0}}, UIVertex{{r.x, r.YMax()}, color_, {0, 1}},
+                      UIVertex{{r.XMax(), r.YMax()}, color_, {1, 1}}, UIVertex{{r.XMax(), r.y}, color_, {1, 0}}});
 }
 
 bool Graphic::Raycast(Vector2 screen, const Camera* eventCamera) const {

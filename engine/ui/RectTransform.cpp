@@ -24,11 +24,11 @@ Rect RectTransform::ParentRect() const {
 
 Vector2 RectTransform::AnchorReference() const {
   const Rect p = ParentRect();
-  return p.Min() + Vector2::Scale(p.Size(), Lerp2(anchorMin_, anchorMax_, pivot_));
+  return RectMin(p) + Vector2::Scale(RectSize(p), Lerp2(anchorMin_, anchorMax_, pivot_));
 }
 
 Rect RectTransform::rect() const {
-  const Vector2 size = Vector2::Scale(ParentRect().Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  const Vector2 size = Vector2::Scale(RectSize(ParentRect()), anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -94,7 +94,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
-  const Vector2 span = Vector2::Scale(ParentRect().Size(), anchorMax_ - anchorMin_);
+  const Vector2 span = Vector2::Scale(RectSize(ParentRect()), anchorMax_ - anchorMin_);
   Vector2 delta = sizeDelta_;
   (horizontal ? delta.x : delta.y) = size - (horizontal ? span.x : span.y);
   SetSizeDelta(delta);
@@ -111,8 +111,8 @@ void RectTransform::StretchOverParent() {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
   const Rect r = rect();
-  return {Vector3(r.XMin(), r.YMin()), Vector3(r.XMin(), r.YMax()), Vector3(r.XMax(), r.YMax()),
-          Vector3(r.XMax(), r.YMin())};
+  return {Vector3(r.x, r.y), Vector3(r.x, r.YMax()), Vector3(r.XMax(), r.YMax()),
+          Vector3(r.XMax(), r.y)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -133,7 +133,7 @@ bool RectTransform::ScreenPointToLocalPointInRectangle(Vector2 screen, const Cam
 
 bool RectTransform::RectangleContainsScreenPoint(Vector2 screen, const Camera* camera) const {
   Vector2 local;
-  return ScreenPointToLocalPointInRectangle(screen, camera, local) && rect().Contains(local);
+  return ScreenPointToLocalPointInRectangle(screen, camera, local) && RectContains(rect(), local);
 }
 
 }  // namespace Engine

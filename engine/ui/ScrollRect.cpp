@@ -35,8 +35,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
   if (!content || !View()) return Vector2::Zero();
   const Rect view = View()->rect();
   const Bounds c = ContentInView();
-  return {AxisNormalized(view.XMin(), view.width, c.min.x, c.max.x - c.min.x),
-          AxisNormalized(view.YMin(), view.height, c.min.y, c.max.y - c.min.y)};
+  return {AxisNormalized(view.x, view.width, c.min.x, c.max.x - c.min.x),
+          AxisNormalized(view.y, view.height, c.min.y, c.max.y - c.min.y)};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
@@ -44,8 +44,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
   const Rect view = View()->rect();
   const Bounds c = ContentInView();
   const Vector2 size = c.max - c.min;
-  const Vector2 wanted{view.XMin() - position.x * (size.x - view.width),
-                       view.YMin() - position.y * (size.y - view.height)};
+  const Vector2 wanted{view.x - position.x * (size.x - view.width),
+                       view.y - position.y * (size.y - view.height)};
   const Vector2 shift = wanted - c.min;
   Translate({size.x > view.width ? shift.x : 0, size.y > view.height ? shift.y : 0});
   onValueChanged.Invoke(NormalizedPosition());

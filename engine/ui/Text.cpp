@@ -136,7 +136,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
   if (visibleLimit_ >= 0 && static_cast<size_t>(visibleLimit_) < chars.size()) chars.resize(visibleLimit_);
   const int column = static_cast<int>(alignment_) % 3;
   const int row = static_cast<int>(alignment_) / 3;
-  float x = r.XMin() + (r.width - WidthAt(size)) * 0.5f * static_cast<float>(column);
+  float x = r.x + (r.width - WidthAt(size)) * 0.5f * static_cast<float>(column);
   const float top = r.YMax() - (r.height - static_cast<float>(size)) * 0.5f * static_cast<float>(row);
   for (const std::string& c : chars) {
     const float advance = Advance(c, size);

@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -178,6 +181,86 @@ TEST_F(TextTest, WidthEstimateAndBestFit) {
   EXPECT_EQ(text->EffectiveFontSize(), 10);  // nothing fits: the smallest size
   text->SetResizeTextMinSize(0);
   EXPECT_EQ(text->EffectiveFontSize(), 7);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class ImageTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    texture = std::make_shared<Texture2D>(200, 100);
+    sprite = std::make_shared<Sprite>("stone", texture, Rect{50, 0, 100, 50}, Vector2{0.5f, 0.5f}, Vector4{10, 10, 10, 10});
+    image = Add<Image>(MakeRect("image", nullptr, {100, 50}));
+    image->SetSprite(sprite);
+  }
+  std::shared_ptr<Texture2D> texture;
+  std::shared_ptr<Sprite> sprite;
+  Image* image = nullptr;
+};
+
+TEST_F(ImageTest, ASimpleImageIsOneQuadOverTheSpritesOuterUv) {
+  EXPECT_EQ(image->OuterUV(), Vector4(0.25f, 0, 0.75f, 0.5f));
+  const VertexHelper& vh = image->Geometry();
+  ASSERT_EQ(vh.CurrentVertCount(), 4);
+  EXPECT_EQ(vh.Vertices()[0].uv0, Vector2(0.25f, 0));
+  EXPECT_EQ(vh.Vertices()[2].uv0, Vector2(0.75f, 0.5f));
+  image->SetSprite(nullptr);
+  EXPECT_EQ(image->Geometry().Vertices()[2].uv0, Vector2(0, 0));
+}
+
+TEST_F(ImageTest, EachTypeBuildsItsOwnGeometry) {
+  struct Case {
+    const char* what;
+    Image::Type type;
+    Image::FillMethod method;
+    float amount;
+    int vertices;
+    int indices;
+  };
+  const Case cases[] = {
+      {"sliced: nine quads", Image::Type::Sliced, Image::FillMethod::Horizontal, 1, 36, 54},
+      {"tiled: one sprite fits once", Image::Type::Tiled, Image::FillMethod::Horizontal, 1, 4, 6},
+      {"filled horizontally", Image::Type::Filled, Image::FillMethod::Horizontal, 0.5f, 4, 6},
+      {"filled to nothing", Image::Type::Filled, Image::FillMethod::Vertical, 0, 0, 0},
+      {"radial quarter", Image::Type::Filled, Image::FillMethod::Radial360, 0.25f, 4, 6},
+      {"radial whole", Image::Type::Filled, Image::FillMethod::Radial360, 1, 7, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    image->SetType(c.type);
+    image->SetFillMethod(c.method);
+    image->SetFillAmount(c.amount);
+    const VertexHelper& vh = image->Geometry();
+    EXPECT_EQ(vh.CurrentVertCount(), c.vertices);
+    EXPECT_EQ(vh.CurrentIndexCount(), c.indices);
+  }
+}
+
+TEST_F(ImageTest, AHorizontalFillCutsPositionAndUvTogether) {
+  image->SetType(Image::Type::Filled);
+  image->SetFillMethod(Image::FillMethod::Horizontal);
+  image->SetFillOrigin(1);  // from the right
+  image->SetFillAmount(0.25f);
+  const auto& v = image->Geometry().Vertices();
+  EXPECT_EQ(v[0].position, Vector3(25, -25, 0));
+  EXPECT_EQ(v[0].uv0, Vector2(0.625f, 0));
+  EXPECT_EQ(v[2].position, Vector3(50, 25, 0));
+  image->SetFillAmount(3);
+  EXPECT_EQ(image->FillAmount(), 1);
+}
+
+TEST_F(ImageTest, ARawImageShowsItsUvRectOfTheTexture) {
+  auto* raw = Add<RawImage>(MakeRect("raw", nullptr, {10, 10}));
+  raw->SetTexture(texture);
+  raw->SetUvRect({0.5f, 0, 0.5f, 1});
+  EXPECT_EQ(raw->Texture(), texture);
+  EXPECT_EQ(raw->Geometry().Vertices()[2].uv0, Vector2(1, 1));
+  EXPECT_EQ(raw->Geometry().Vertices()[0].uv0, Vector2(0.5f, 0));
 }
 
 }  // namespace

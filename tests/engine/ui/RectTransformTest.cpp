@@ -51,7 +51,7 @@ TEST_F(RectTransformTest, OffsetsAreTheCornersFromTheAnchors) {
   EXPECT_EQ(rt->OffsetMax(), Vector2(0, 0));
   rt->SetOffsetMin({20, 10});
   rt->SetOffsetMax({0, -30});
-  EXPECT_EQ(rt->rect().Size(), Vector2(180, 60));
+  EXPECT_EQ(RectSize(rt->rect()), Vector2(180, 60));
   ExpectNear(rt->AnchoredPosition(), {10, -10});
   ExpectNear(rt->OffsetMin(), {20, 10});
   ExpectNear(rt->OffsetMax(), {0, -30});
