@@ -69,9 +69,9 @@ TEST(ClientEvent, ListenerMayRemoveItselfWhileTriggered) {
   int once = 0;
   int always = 0;
   ClientEvent::ListenerId self = 0;
-  self = evt.Register([&](const ClientEvent& e, const ClientEvent::Args&) {
+  self = evt.Register([&](const ClientEvent&, const ClientEvent::Args&) {
     ++once;
-    const_cast<ClientEvent&>(e).Remove(self);
+    evt.Remove(self);
   });
   evt.Register([&](const ClientEvent&, const ClientEvent::Args&) { ++always; });
   evt.Trigger();
