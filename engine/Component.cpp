@@ -64,9 +64,9 @@ void Component::SendDestroy() {
 }
 
 void Component::DestroyNow() {
-  if (dying_) return;
+  if (dying_ || !gameObject_) return;
   if (gameObject_->transform() == this) {
-    Log::Error("A Transform cannot be destroyed; destroy its object instead", Name());
+    Log::Error("A Transform cannot be destroyed; destroy its object instead", this);
     return;
   }
   dying_ = true;

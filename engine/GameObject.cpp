@@ -59,7 +59,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    Log::Error("A layer must be from 0 to 31: " + std::to_string(layer), name_);
+    Log::Error("A layer must be from 0 to 31: " + std::to_string(layer), this);
     return;
   }
   layer_ = layer;
@@ -133,8 +133,10 @@ void GameObject::DestroyNow() {
   // Every component hears OnDisable before any hears OnDestroy.
   ForEachComponent(subtree, [](Component& c) { c.SendDisable(); });
   ForEachComponent(subtree, [](Component& c) { c.SendDestroy(); });
-  if (transform_) transform_->Detach();
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+  transform_->Detach();
+  // Collected again: the notices may have moved objects in or out.
+  const auto doomed = Subtree();
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
     if (*it) World::Take(it->Get());  // children first; the taken object dies here
 }
 

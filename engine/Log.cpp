@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/Object.h"
+
 namespace Engine {
 namespace {
 
@@ -30,6 +32,14 @@ const char* Tag(LogLevel level) {
 void Log::Info(std::string_view message, std::string_view context) { Write(LogLevel::Info, message, context); }
 void Log::Warning(std::string_view message, std::string_view context) { Write(LogLevel::Warning, message, context); }
 void Log::Error(std::string_view message, std::string_view context) { Write(LogLevel::Error, message, context); }
+
+namespace {
+std::string_view NameOf(const Object* context) { return context ? std::string_view(context->Name()) : std::string_view(); }
+}  // namespace
+
+void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, NameOf(context)); }
+void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, NameOf(context)); }
+void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, NameOf(context)); }
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
   // Logging may come from the socket's thread, so the sink is guarded.

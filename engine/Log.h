@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Object;
+
 enum class LogLevel { Info, Warning, Error };
 
 struct LogEntry {
@@ -24,6 +26,10 @@ class Log {
   static void Warning(std::string_view message, std::string_view context = {});
   static void Error(std::string_view message, std::string_view context = {});
   static void Write(LogLevel level, std::string_view message, std::string_view context = {});
+  // With a scene object or component as the context: its name, none for null.
+  static void Info(std::string_view message, const Object* context);
+  static void Warning(std::string_view message, const Object* context);
+  static void Error(std::string_view message, const Object* context);
 
   // Replaces the standard-error sink; an empty sink restores it. Returns the previous one.
   static Sink SetSink(Sink sink);

@@ -54,7 +54,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(this)) {
-    Log::Error("SetParent refused: the new parent lies inside the object's own subtree", Name());
+    Log::Error("SetParent refused: the new parent lies inside the object's own subtree", this);
     return;
   }
   const Vector3 position = Position();

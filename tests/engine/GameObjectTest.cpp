@@ -144,3 +144,13 @@ TEST_F(GameObjectTest, RefUpcastsAndDowncasts) {
   EXPECT_FALSE(asComponent.As<Plain>());
   EXPECT_TRUE(Ref<Clicky>() == nullptr);
 }
+
+TEST_F(GameObjectTest, LogLinesNameTheirContextObject) {
+  GameObject* o = GameObject::Create("Board");
+  LogCapture log;
+  Log::Warning("odd", o->transform());
+  Log::Info("plain", static_cast<const Object*>(nullptr));
+  ASSERT_EQ(log.Entries().size(), 2u);
+  EXPECT_EQ(log.Entries()[0].context, "Board");
+  EXPECT_EQ(log.Entries()[1].context, "");
+}

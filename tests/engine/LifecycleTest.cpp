@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace Engine;
@@ -159,4 +160,22 @@ TEST_F(LifecycleTest, ApplicationNoticesReachActiveEnabledComponents) {
   Application::Quit();
   EXPECT_EQ(Take(), (List{"on:Pause", "on:Resume", "on:Quit"}));
   EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(LifecycleTest, TeardownSurvivesCallbacksThatDestroyOrCreate) {
+  // A parent whose OnDisable destroys its child at once and whose OnDestroy
+  // makes a new child under itself: neither may dangle or leak.
+  struct Unruly : Component {
+    Ref<GameObject> child;
+    void OnDisable() override { Object::DestroyImmediate(child.Get()); }
+    void OnDestroy() override { GameObject::Create("late")->transform()->SetParent(transform()); }
+  };
+  GameObject* root = GameObject::Create("root");
+  GameObject* child = Child("child", root);
+  child->AddComponent<Recorder>();
+  root->AddComponent<Unruly>()->child = child;
+  Take();
+  Object::DestroyImmediate(root);
+  EXPECT_EQ(Take(), (List{"child:OnDisable", "child:OnDestroy"}));
+  EXPECT_EQ(World::ObjectCount(), 0u);
 }
