@@ -1,10 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <initializer_list>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "core/Forbidden.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counts every allocation of this test program, so a test can show that a
+// call makes none.
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,6 +144,18 @@ TEST(ForbiddenTest, OverlineOnTheFallingDiagonalWithThePointAnywhere) {
   // Five on the same diagonal is no overline.
   const BoardGrid five = Grid(Points(six.begin(), six.begin() + 5));
   EXPECT_EQ(test.GetForbidden(five, 6, 8), Forbidden::None);
+}
+
+TEST(ForbiddenTest, AllocatesNothing) {
+  const BoardGrid grid = Grid({{6, 7}, {7, 7}, {8, 7}, {7, 6}, {7, 8}, {3, 3}, {4, 4}, {5, 5}}, {{9, 9}, {0, 0}});
+  Forbidden test;
+  const long before = allocations.load();
+  int found = 0;
+  for (int x = 0; x < 15; ++x) {
+    for (int y = 0; y < 15; ++y) found += test.GetForbidden(grid, x, y) != Forbidden::None;
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_GT(found, 0);
 }
 
 }  // namespace

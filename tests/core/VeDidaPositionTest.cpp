@@ -131,9 +131,9 @@ TEST_F(VeDidaPositionTest, FiveInEachDirectionCollectsItsStonesInTestOrder) {
   for (const FiveCase& c : cases) {
     SCOPED_TRACE(c.name);
     pos.StartGame();
-    // A white stone whose diagonal test leaves stones in the list first.
-    EXPECT_TRUE(pos.PlayPiece(12, 2, -1));
-    EXPECT_TRUE(pos.PlayPiece(11, 3, -1));
+    // White stones at the edge whose last diagonal test leaves stones in the list.
+    for (const int x : {14, 13, 12}) EXPECT_TRUE(pos.PlayPiece(x, 14 - x, -1));
+    ASSERT_EQ(pos.WinPieces.size(), 3u);
     for (size_t i = 0; i + 1 < c.row.size(); ++i) EXPECT_TRUE(pos.PlayPiece(c.row[i].X, c.row[i].Y, 1));
     EXPECT_FALSE(pos.PlayPiece(c.row.back().X, c.row.back().Y, 1));
     EXPECT_TRUE(pos.Win);
