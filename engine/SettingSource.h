@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
+#include "engine/Asset.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/TemplateError.h"
@@ -32,9 +34,15 @@ class SettingSource {
   // {"object": id} / {"component": id} inside the same template; null is none.
   GameObject* ReadObject() const;
   Component* ReadComponent() const;
+  // A resource path (text) loaded as that asset kind; null is none, a path
+  // that loads nothing is an error.
+  std::shared_ptr<Asset> ReadAsset(std::type_index kind) const;
   // Lists.
   size_t Count() const;
   SettingSource At(size_t index) const;
+  // JSON objects, for settings of a structured kind.
+  bool Has(const std::string& field) const;
+  SettingSource Field(const std::string& field) const;
 
   // "<where>: <what>" as a TemplateError.
   [[noreturn]] void Fail(const std::string& what) const;
@@ -52,14 +60,21 @@ template <class V>
 struct IsRef : std::false_type {};
 template <class V>
 struct IsRef<Ref<V>> : std::true_type {};
+template <class V>
+struct IsShared : std::false_type {};
+template <class V>
+struct IsShared<std::shared_ptr<V>> : std::true_type {};
 }  // namespace Detail
 
 // The value as a V: bool, int, float, double, std::string, an enum (by its
 // number), Vector2/3/4, Color, GameObject* or a component pointer, a Ref of
-// either, or a std::vector of any of these.
+// either, a shared_ptr of an asset kind (the template's text is its resource
+// path), a std::vector of any of these, or the SettingSource itself for a
+// setter that reads a structured value.
 template <class V>
 V ReadSetting(const SettingSource& source) {
-  if constexpr (std::is_same_v<V, bool>) return source.ReadBool();
+  if constexpr (std::is_same_v<V, SettingSource>) return source;
+  else if constexpr (std::is_same_v<V, bool>) return source.ReadBool();
   else if constexpr (std::is_enum_v<V>) return static_cast<V>(source.ReadInt());
   else if constexpr (std::is_same_v<V, int>) return source.ReadInt();
   else if constexpr (std::is_same_v<V, float>) return source.ReadFloat();
@@ -81,6 +96,10 @@ V ReadSetting(const SettingSource& source) {
     auto* t = dynamic_cast<Target*>(c);
     if (!t) source.Fail("the component referred to, a " + c->TypeName() + ", is not of the kind this setting takes");
     return t;
+  } else if constexpr (Detail::IsShared<V>::value) {
+    using Kind = std::remove_const_t<typename V::element_type>;
+    static_assert(std::is_base_of_v<Asset, Kind>, "a shared setting is an asset loaded by its resource path");
+    return std::static_pointer_cast<Kind>(source.ReadAsset(typeid(Kind)));
   } else if constexpr (Detail::IsVector<V>::value) {
     V out;
     for (size_t i = 0; i < source.Count(); ++i) out.push_back(ReadSetting<typename V::value_type>(source.At(i)));

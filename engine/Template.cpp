@@ -358,6 +358,20 @@ Component* SettingSource::ReadComponent() const {
   return impl_->refs.components.at(v.at("component").get<std::string>()).Get();
 }
 
+std::shared_ptr<Asset> SettingSource::ReadAsset(std::type_index kind) const {
+  if (Value(*impl_).is_null()) return nullptr;
+  const std::string path = ReadString();
+  Template::RegisterLoader();  // templates may name other templates
+  std::shared_ptr<Asset> asset;
+  try {
+    asset = Resources::Load(path, kind);
+  } catch (const ResourceError& e) {
+    Fail(std::string("the resource \"") + path + "\" cannot be read: " + e.what());
+  }
+  if (!asset) Fail("no resource of this kind at \"" + path + "\"");
+  return asset;
+}
+
 size_t SettingSource::Count() const {
   if (!Value(*impl_).is_array()) Fail("expected a list");
   return Value(*impl_).size();
@@ -367,6 +381,16 @@ SettingSource SettingSource::At(size_t index) const {
   if (index >= Count()) Fail("no item " + std::to_string(index));
   return SettingSource(std::make_shared<Impl>(
       Impl{Value(*impl_).at(index), impl_->refs, impl_->where + " item " + std::to_string(index)}));
+}
+
+bool SettingSource::Has(const std::string& field) const {
+  return Value(*impl_).is_object() && Value(*impl_).contains(field);
+}
+
+SettingSource SettingSource::Field(const std::string& field) const {
+  if (!Has(field)) Fail("expected a JSON object with \"" + field + "\"");
+  return SettingSource(
+      std::make_shared<Impl>(Impl{Value(*impl_).at(field), impl_->refs, impl_->where + " field \"" + field + "\""}));
 }
 
 }  // namespace Engine

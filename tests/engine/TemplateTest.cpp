@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +41,11 @@ struct Box : Transform {
   Vector2 size;
 };
 
+struct List : Component {
+  std::shared_ptr<Template> cell;
+  std::vector<Vector2> keys;  // a structured setting: [{"time": t, "value": v}, ...]
+};
+
 }  // namespace Game
 
 namespace {
@@ -60,8 +66,32 @@ class TemplateTest : public EngineTest {
         .Setting("labels", &Game::Link::labels)
         .Setting("offset", &Game::Link::offset);
     ComponentFactory::Register<Game::Box>("Game.Box").Setting("size", &Game::Box::size);
+    ComponentFactory::Register<Game::List>("Game.List")
+        .Setting("cell", &Game::List::cell)
+        .Setting<SettingSource>("keys", [](Game::List& l, const SettingSource& keys) {
+          for (size_t i = 0; i < keys.Count(); ++i)
+            l.keys.emplace_back(keys.At(i).Field("time").ReadFloat(), keys.At(i).Field("value").ReadFloat());
+        });
   }
 };
+
+using ::testing::HasSubstr;
+
+// The TemplateError text an action raises, or "accepted" when it raises none.
+template <class Action>
+std::string ErrorOf(const Action& action) {
+  try {
+    action();
+  } catch (const TemplateError& e) {
+    return e.what();
+  }
+  return "accepted";
+}
+
+std::string InstantiateError(const char* text) {
+  auto tmpl = Template::Parse(text, "bad");
+  return ErrorOf([&] { tmpl->Instantiate(); });
+}
 
 constexpr const char* kDialog = R"({
   "name": "Dialog", "id": "root", "layer": 5, "position": [1, 2, 3], "rotation": [0, 0, 90],
@@ -163,14 +193,9 @@ TEST_F(TemplateTest, RefusesWhatIsNotRegisteredOrDeclared) {
       {R"([1, 2])", "expected a JSON object"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    try {
-      Template::Parse(c.text, "bad");
-      ADD_FAILURE() << "accepted";
-    } catch (const TemplateError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("template \"bad\""), std::string::npos) << e.what();
-    }
+    const std::string error = ErrorOf([&] { Template::Parse(c.text, "bad"); });
+    EXPECT_THAT(error, HasSubstr(c.message)) << c.text;
+    EXPECT_THAT(error, HasSubstr("template \"bad\"")) << c.text;
   }
 }
 
@@ -189,15 +214,8 @@ TEST_F(TemplateTest, WrongValueKindFailsTheInstanceAndLeavesNothingBehind) {
       {R"({"transform": {"type": "Game.Label"}})", "is not a kind of Transform"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    auto tmpl = Template::Parse(c.text, "bad");
-    try {
-      tmpl->Instantiate();
-      ADD_FAILURE() << "instantiated";
-    } catch (const TemplateError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(World::ObjectCount(), 0u);
+    EXPECT_THAT(InstantiateError(c.text), HasSubstr(c.message)) << c.text;
+    EXPECT_EQ(World::ObjectCount(), 0u) << c.text;
   }
 }
 
@@ -215,5 +233,32 @@ TEST_F(TemplateTest, LoadsByResourcePath) {
   EXPECT_EQ(Template::Load("UI/Missing"), nullptr);
   EXPECT_EQ(Template::Load("UI/dialog"), nullptr);  // case-sensitive
   EXPECT_THROW(Template::Load("UI/Broken"), ResourceError);
+  DataFolders::Reset();
+}
+
+TEST_F(TemplateTest, AssetSettingsLoadByResourcePathAndStructuredOnesReadTheirFields) {
+  Gomoku::Test::TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "UI");
+  std::ofstream(dir.Path() / "UI" / "Cell.prefab") << R"({"name": "Cell"})";
+  DataFolders::SetBuiltInResources(dir.Path());
+
+  auto list = Template::Parse(R"({"components": [{"type": "Game.List", "settings": {
+      "cell": "UI/Cell", "keys": [{"time": 0, "value": 1}, {"time": 0.5, "value": 2}]}}]})")
+                  ->Instantiate()
+                  ->GetComponent<Game::List>();
+  ASSERT_NE(list->cell, nullptr);
+  EXPECT_EQ(list->cell->Instantiate()->Name(), "Cell");
+  EXPECT_EQ(list->keys, (std::vector<Vector2>{{0, 1}, {0.5f, 2}}));
+
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"components": [{"type": "Game.List", "settings": {"cell": "UI/Nothing"}}]})",
+       "no resource of this kind at \"UI/Nothing\""},
+      {R"({"components": [{"type": "Game.List", "settings": {"keys": [{"time": 0}]}}]})",
+       "expected a JSON object with \"value\""},
+  };
+  for (const auto& c : cases) EXPECT_THAT(InstantiateError(c.text), HasSubstr(c.message)) << c.text;
   DataFolders::Reset();
 }
