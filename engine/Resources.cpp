@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -108,6 +109,14 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path) {
 std::optional<fs::path> Resources::Locate(std::string_view path, std::type_index kind) {
   const Kind* found = FindKind(kind);
   return found ? LocateFor(path, *found) : std::nullopt;
+}
+
+std::shared_ptr<Asset> Resources::Decode(std::type_index type, std::string_view ending, const ResourceFile& file) {
+  for (const auto& kind : Kinds()) {
+    if (type != typeid(Asset) && kind.type != type) continue;
+    if (std::find(kind.endings.begin(), kind.endings.end(), ending) != kind.endings.end()) return kind.decode(file);
+  }
+  return nullptr;
 }
 
 void Resources::RegisterKind(std::type_index type, std::vector<std::string> endings, Decoder<Asset> decode) {

@@ -77,6 +77,11 @@ class Resources {
       if (onDone) onDone(std::static_pointer_cast<T>(std::move(asset)));
     });
   }
+  // Reads a file's bytes as an asset of the kind (Asset: the first kind that
+  // owns the ending) when the kind owns its ending ".png"; none otherwise.
+  // Asset packs hand their entries over this way. Errors as Load.
+  static std::shared_ptr<Asset> Decode(std::type_index kind, std::string_view ending, const ResourceFile& file);
+
   // The whole file at a full path (download folder, read-only data folder),
   // or none when it does not exist or cannot be read.
   static std::optional<std::string> ReadFile(const std::filesystem::path& file);
