@@ -19,15 +19,15 @@ AppState& A() {
   return state;
 }
 
-}  // namespace
-
-// Every live component hears the notice, in creation order.
+// Every active, enabled component hears the notice, in creation order.
 template <class Notice>
-static void Broadcast(const Notice& notice) {
+void Broadcast(const Notice& notice) {
   std::vector<Ref<Component>> live = World::Components();
   for (const auto& c : live)
     if (c && c->IsActiveAndEnabled()) notice(*c);
 }
+
+}  // namespace
 
 void Application::Pause() {
   if (A().paused) return;
