@@ -2,19 +2,14 @@
 // Conversions between a point (x, y), its move code x * 256 + y (wire,
 // records, the position's move list) and its square index x + 16 * y
 // (between the board view and the match controller).
-
-struct BoardLoc {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const BoardLoc&, const BoardLoc&) = default;
-};
+#include "engine/Vector.h"
 
 class CChessUtil {
  public:
   static int DROP_MV(int x, int y) { return x * 256 + y; }
   static int MV2SQ(int mv) { return (mv & 15) * 16 + (mv >> 8); }
   // Goes through the square index, so a code whose y exceeds 15 wraps as the square does.
-  static BoardLoc MV2LOC(int mv) {
+  static Engine::Vector2 MV2LOC(int mv) {
     const int sq = MV2SQ(mv);
     return {static_cast<float>(sq & 15), static_cast<float>(sq >> 4)};
   }

@@ -1,9 +1,17 @@
 #pragma once
-// A placed stone by its point. The match controller pairs it with the
-// stone's scene object; the entries of a five list carry none.
+// A placed stone: its point and its scene object. The entries of a five
+// list carry no object.
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 struct Piece {
-  int X = 0;
-  int Y = 0;
+  Piece(int x, int y, Engine::GameObject* qiZi = nullptr) : X(x), Y(y), QiZi(qiZi) {}  // NOLINT: {x, y} reads as a point
+
+  void DestroySelf() { Engine::Object::Destroy(QiZi.Get()); }
+
+  int X;
+  int Y;
+  Engine::Ref<Engine::GameObject> QiZi;
+
   friend bool operator==(const Piece&, const Piece&) = default;
 };

@@ -128,7 +128,7 @@ void VeDidaPosition::MakeDrop(int mv) {
 
 void VeDidaPosition::UndoMakeDrop() {
   if (mvList.empty()) return;
-  const BoardLoc loc = CChessUtil::MV2LOC(mvList.back());
+  const Engine::Vector2 loc = CChessUtil::MV2LOC(mvList.back());
   const int x = static_cast<int>(loc.x);
   const int y = static_cast<int>(loc.y);
   if (OnBoard(x, y)) PieceBoard[x][y] = 0;

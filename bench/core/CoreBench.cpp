@@ -103,7 +103,7 @@ void ReportSelfPlayEnds(int games) {
       ++ends[end];
       stones += static_cast<long>(rig.Pos.mvList.size());
       if (end == SelfPlayEnd::BlackForbidden) {
-        const BoardLoc last = CChessUtil::MV2LOC(rig.Pos.mvList.back());
+        const Engine::Vector2 last = CChessUtil::MV2LOC(rig.Pos.mvList.back());
         blocks += rig.Pos.Ai->GetType(static_cast<int>(last.x), static_cast<int>(last.y), -1) == 1;
       }
     }

@@ -21,7 +21,7 @@ TEST(CChessUtilTest, MoveCodesAndSquaresOfPoints) {
     EXPECT_EQ(CChessUtil::DROP_MV(c.x, c.y), c.mv);
     EXPECT_EQ(CChessUtil::MV2SQ(c.mv), c.sq);
     EXPECT_EQ(CChessBoard::LocToSq(c.x, c.y), c.sq);
-    const BoardLoc loc{static_cast<float>(c.x), static_cast<float>(c.y)};
+    const Engine::Vector2 loc{static_cast<float>(c.x), static_cast<float>(c.y)};
     EXPECT_EQ(CChessUtil::MV2LOC(c.mv), loc);
     EXPECT_EQ(CChessBoard::SqToLoc(c.sq), loc);
   }
@@ -30,7 +30,7 @@ TEST(CChessUtilTest, MoveCodesAndSquaresOfPoints) {
 TEST(CChessUtilTest, EveryPointRoundTrips) {
   for (int x = 0; x < 15; ++x) {
     for (int y = 0; y < 15; ++y) {
-      const BoardLoc loc = CChessUtil::MV2LOC(CChessUtil::DROP_MV(x, y));
+      const Engine::Vector2 loc = CChessUtil::MV2LOC(CChessUtil::DROP_MV(x, y));
       EXPECT_EQ(loc.x, x);
       EXPECT_EQ(loc.y, y);
       EXPECT_EQ(CChessUtil::MV2SQ(CChessUtil::DROP_MV(x, y)), CChessBoard::LocToSq(x, y));
@@ -41,7 +41,7 @@ TEST(CChessUtilTest, EveryPointRoundTrips) {
 // The point of a code goes through its square, so a y beyond 15 wraps with it.
 TEST(CChessUtilTest, CodeOutsideTheBoardWrapsThroughTheSquare) {
   EXPECT_EQ(CChessUtil::MV2SQ(CChessUtil::DROP_MV(2, 17)), 16 + 2);
-  EXPECT_EQ(CChessUtil::MV2LOC(CChessUtil::DROP_MV(2, 17)), (BoardLoc{2, 1}));
+  EXPECT_EQ(CChessUtil::MV2LOC(CChessUtil::DROP_MV(2, 17)), (Engine::Vector2{2, 1}));
 }
 
 }  // namespace
