@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "engine/ui/Camera.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 
 namespace {
+// Every program with rectangles can read UI templates.
+const bool registered = (RegisterUiComponents(), true);
+
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 void CollectRects(Transform& from, std::vector<std::pair<RectTransform*, Vector2>>& out) {

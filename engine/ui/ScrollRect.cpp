@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Mathf.h"
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -87,6 +88,9 @@ void ScrollRect::StepInertia(float dt) {
   velocity_ = velocity_ * std::pow(decelerationRate, dt);
   if (velocity_.Magnitude() < kStopSpeed) velocity_ = Vector2::Zero();
 }
+
+// Scrolling follows the finger in real time, also while the game is paused.
+void ScrollRect::LateUpdate() { StepInertia(Time::UnscaledDeltaTime()); }
 
 Vector2 ScrollRect::LocalPointer(const PointerEventData& eventData) const {
   Vector2 local;

@@ -44,6 +44,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
 
+ protected:
+  void LateUpdate() override;
+
  private:
   RectTransform* View() const;
   Vector2 LocalPointer(const PointerEventData& eventData) const;
