@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/FrameTask.h"
@@ -30,8 +31,16 @@ std::string Component::TypeName() const {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                    std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+  const std::string_view full = status == 0 && demangled ? demangled.get() : mangled;
+  std::string name;
+  for (size_t i = 0; i < full.size(); ++i) {
+    if (full.compare(i, 2, "::") == 0) {
+      name += '.';
+      ++i;
+    } else {
+      name += full[i];
+    }
+  }
   return name;
 }
 
