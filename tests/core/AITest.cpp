@@ -136,6 +136,47 @@ TEST(AITest, CompletesItsFiveAndBlocksTheOpponentsFour) {
   }
 }
 
+struct TypeCase {
+  const char* name;
+  Stones stones;
+  int type;  // of a black stone at (7, 7), rule off
+};
+
+TEST(AITest, PointTypesOfTheLineShapes) {
+  const TypeCase cases[] = {
+      {"five", {{3, 7, 1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}}, 1},
+      {"live four", {{4, 7, 1}, {5, 7, 1}, {6, 7, 1}}, 2},
+      {"two dead fours", {{3, 7, -1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}, {7, 3, -1}, {7, 4, 1}, {7, 5, 1}, {7, 6, 1}}, 2},
+      {"dead four and live three", {{3, 7, -1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}, {7, 5, 1}, {7, 6, 1}}, 3},
+      {"two live threes", {{5, 7, 1}, {6, 7, 1}, {7, 5, 1}, {7, 6, 1}}, 3},
+      {"live three and live two", {{5, 7, 1}, {6, 7, 1}, {7, 6, 1}}, 4},
+      {"live three and dead three", {{5, 7, 1}, {6, 7, 1}, {7, 4, -1}, {7, 5, 1}, {7, 6, 1}}, 5},
+      {"live three", {{5, 7, 1}, {6, 7, 1}}, 6},
+      {"split live three", {{4, 7, 1}, {5, 7, 1}}, 6},
+      {"two live twos", {{6, 7, 1}, {7, 6, 1}}, 7},
+      {"dead four and live two", {{3, 7, -1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}, {7, 6, 1}}, 8},
+      {"dead four", {{3, 7, -1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}}, 9},
+      {"live two and dead two", {{6, 7, 1}, {7, 5, -1}, {7, 6, 1}}, 10},
+      {"live two", {{6, 7, 1}}, 11},
+      {"dead three", {{4, 7, -1}, {5, 7, 1}, {6, 7, 1}}, 12},
+      {"dead two", {{5, 7, -1}, {6, 7, 1}}, 13},
+      {"nothing on an empty board", {}, 15},
+      {"no room for five", {{3, 7, -1}, {5, 7, 1}, {6, 7, 1}, {8, 7, -1}}, 15},
+  };
+  for (const TypeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Match match(0);
+    match.With(c.stones);
+    EXPECT_EQ(match.Ai().GetType(7, 7, 1), c.type);
+    // The shapes are the same for white with the colours swapped.
+    Stones swapped;
+    for (const auto& [x, y, color] : c.stones) swapped.emplace_back(x, y, -color);
+    Match mirror(0);
+    mirror.With(swapped);
+    EXPECT_EQ(mirror.Ai().GetType(7, 7, -1), c.type);
+  }
+}
+
 struct ForbiddenMarkCase {
   const char* name;
   Stones stones;
