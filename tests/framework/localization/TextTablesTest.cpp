@@ -1,0 +1,90 @@
+// The game's own text tables under res/: present for every language, valid,
+// and holding every key that the code looks up by a literal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "framework/json/JObject.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Json = OriPlugin::Data::Json;
+
+const char* const kLanguages[] = {"zh", "zht", "en", "fr", "vi"};
+const char* const kTables[] = {"UIPrefabText", "ClientScriptText", "KibuText"};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Keys named by literal in look-ups: t("KEY"), ToLocalized("KEY", ...),
+// LocalText::Get("KEY").
+std::set<std::string> KeysLookedUp() {
+  static const std::regex lookup(R"re((?:\bt|\bToLocalized|LocalText::Get)\(\s*"([A-Za-z0-9_]+)")re");
+  std::set<std::string> keys;
+  const fs::path root = GOMOKU_SOURCE_DIR;
+  for (const char* area : {"app", "client", "core", "engine", "framework", "screens", "ui"}) {
+    if (!fs::is_directory(root / area)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / area)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      // The localization code's own comments name example keys.
+      if (entry.path().parent_path() == root / "framework" / "localization") continue;
+      const std::string code = ReadAll(entry.path());
+      for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) keys.insert((*it)[1]);
+    }
+  }
+  return keys;
+}
+
+std::map<std::string, std::string> LoadTables(const std::string& lang) {
+  std::map<std::string, std::string> texts;
+  for (const char* table : kTables) {
+    const fs::path file = fs::path(GOMOKU_RES_DIR) / lang / (std::string(table) + ".json");
+    EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    const auto root = Json::JObject::Parse(ReadAll(file));
+    EXPECT_TRUE(root) << file;
+    if (!root) continue;
+    for (const auto& key : root.Keys()) {
+      EXPECT_TRUE(root[key].IsString()) << file << " " << key;
+      EXPECT_NE(root[key].OptString(), "") << file << " " << key;
+      texts[key] = root[key].OptString();
+    }
+  }
+  return texts;
+}
+
+TEST(TextTablesTest, EveryLanguageHoldsEveryKeyTheCodeLooksUp) {
+  const auto keys = KeysLookedUp();
+  EXPECT_TRUE(keys.contains("NOOB_TIME")) << "the scan finds the game core's look-ups";
+  for (const char* lang : kLanguages) {
+    const auto texts = LoadTables(lang);
+    for (const auto& key : keys) EXPECT_TRUE(texts.contains(key)) << lang << " lacks " << key;
+  }
+}
+
+TEST(TextTablesTest, EveryLanguageHasTheSameKeys) {
+  std::set<std::string> reference;
+  for (const auto& [key, text] : LoadTables("zh")) reference.insert(key);
+  for (const char* lang : kLanguages) {
+    std::set<std::string> keys;
+    for (const auto& [key, text] : LoadTables(lang)) keys.insert(key);
+    EXPECT_EQ(keys, reference) << lang;
+  }
+}
+
+TEST(TextTablesTest, TheReadOnlyDataFolderNamesALanguage) {
+  const std::string text = ReadAll(fs::path(GOMOKU_RES_DIR) / "ReadOnlyData" / "language.txt");
+  const std::string name = text.substr(0, text.find_first_of(" \r\n"));
+  EXPECT_TRUE(std::set<std::string>({"zh", "zht", "en", "fr", "vi"}).contains(name)) << text;
+}
+
+}  // namespace
