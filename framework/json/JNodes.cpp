@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "framework/json/NodePool.h"
+
 namespace OriPlugin::Data::Json::detail {
 namespace {
 
@@ -23,7 +25,9 @@ void DeleteNode(Node* node) noexcept {
 void ReleaseItems(std::vector<JToken>& items, std::vector<Node*>& pending) noexcept {
   for (JToken& item : items) {
     Node* child = NodeAccess::Detach(item);
-    if (!child || child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
+    if (!child) continue;
+    if (child->refs.load(std::memory_order_acquire) != 1 && child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
+      continue;
     if (IsContainer(child))
       pending.push_back(child);
     else
@@ -37,6 +41,9 @@ std::vector<JToken>& ItemsOf(Node* container) {
 }
 
 }  // namespace
+
+void* Node::operator new(size_t size) { return AllocateNode(size); }
+void Node::operator delete(void* node) noexcept { FreeNode(node); }
 
 void DestroyNode(Node* node) noexcept {
   if (!IsContainer(node)) {

@@ -265,11 +265,16 @@ class Reader {
 
   static JToken MakeInteger(std::string_view text) {
     bool negative = text[0] == '-';
+    std::string_view digits = text.substr(negative ? 1 : 0);
     uint64_t magnitude = 0;
-    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-      auto digit = static_cast<uint64_t>(text[i] - '0');
-      if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return MakeInt(0);
-      magnitude = magnitude * 10 + digit;
+    if (digits.size() <= 19) {  // below 10^19: no overflow check needed
+      for (char c : digits) magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+    } else {
+      for (char c : digits) {
+        auto digit = static_cast<uint64_t>(c - '0');
+        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return MakeInt(0);
+        magnitude = magnitude * 10 + digit;
+      }
     }
     constexpr uint64_t intLimit = uint64_t{1} << 31, longLimit = uint64_t{1} << 63;
     if (negative) {

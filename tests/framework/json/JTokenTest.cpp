@@ -194,7 +194,7 @@ TEST(JObject, MembersKeepFirstInsertionOrder) {
 
 TEST(JObject, ManyMembersStayFindableAfterRemoval) {
   JObject obj;
-  for (int i = 0; i < 100; ++i) obj.Set("k" + std::to_string(i), i);
+  for (int i = 0; i < 100; ++i) obj.Set(std::string("k").append(std::to_string(i)), i);
   obj.Set("k50", -1);
   EXPECT_EQ(obj.Count(), 100);
   EXPECT_TRUE(obj.Remove("k3"));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -217,7 +219,7 @@ TEST(JsonWriter, NumbersInTheGeneralFormAlwaysWithAPointOrExponent) {
   for (const Case& c : cases) {
     JArray arr;
     arr.Add(c.number);
-    EXPECT_EQ(arr.ToString(), "[" + std::string(c.text) + "]");
+    EXPECT_EQ(arr.ToString(), std::string("[").append(c.text).append("]"));
   }
 }
 
@@ -296,6 +298,26 @@ TEST(JsonText, FloatsComeBackAsFloatsWhenTheyFit) {
   JArray back = JArray::Parse(arr.ToString());
   EXPECT_TRUE(back[0] == JFloat(2.5f));
   EXPECT_TRUE(back[1] == JDouble(1e300));
+}
+
+}  // namespace
+
+namespace {
+
+// Short decimals take a quicker road than long ones; both must round alike.
+TEST(JsonReader, ShortDecimalsRoundLikeFullConversion) {
+  std::mt19937 random(12345);
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(random() % 10000000);
+    size_t point = random() % (digits.size() + 1);
+    std::string text = random() % 2 ? "-" : "";
+    text.append(digits, 0, point).append(point == 0 ? "0." : ".").append(digits, point).append("0");
+    if (random() % 2) text.append("e").append(std::to_string(static_cast<int>(random() % 25) - 12));
+    float expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    JToken item = JToken::Parse(std::string("[").append(text).append("]"))[0];
+    ASSERT_TRUE(item == JFloat(expected)) << text << " read as " << item.ToString();
+  }
 }
 
 }  // namespace
