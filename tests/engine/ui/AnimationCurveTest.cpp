@@ -37,3 +37,34 @@ TEST(AnimationCurveTest, KeysAddedOutOfOrderAreSorted) {
 
 }  // namespace
 }  // namespace Engine
+
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/ui/Animator.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace Engine {
+namespace {
+
+class AnimatorTest : public UiTest {};
+
+TEST_F(AnimatorTest, NormalizedTimeCountsPassesOfTheLongestClipOnGameTime) {
+  auto clock = std::make_shared<ManualClock>();
+  Time::SetClock(clock);
+  auto* animator = GameObject::Create("fx")->AddComponent<Animator>();
+  EXPECT_TRUE(animator->GetCurrentAnimatorClipInfo(0).empty());
+  animator->Play("Idle", {{"blink", 0.5f}, {"sway", 2.0f}});
+  Runtime::Tick(0.5f);
+  Runtime::Tick(1.0f);
+  Runtime::Tick(1.5f);
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-5f);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
+  EXPECT_EQ(animator->GetCurrentAnimatorClipInfo(0).front().clip.name, "blink");
+  Time::SetTimeScale(0);
+  Runtime::Tick(1.0f);
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-5f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorClipInfo(1).empty());
+}
+
+}  // namespace
+}  // namespace Engine
