@@ -1,0 +1,139 @@
+// The server's calls and pushes, malformed frames and what the frame log
+// shows, over a real socket to the fake server.
+#include <gtest/gtest.h>
+
+#include "framework/rpc/WsClient.h"
+#include "tests/framework/rpc/WsClientFixture.h"
+
+namespace OriPlugin::RPC::Test {
+namespace {
+
+using Data::Json::JObject;
+using Engine::LogLevel;
+
+class WsClientServeTest : public WsClientFixture {
+ protected:
+  void SetUp() override { ConnectAndWait(); }
+
+  // Sends the server's frame and waits for its handler (or the reply).
+  void Call(const std::string& frame, const std::function<bool()>& done) {
+    server.Send(1, frame);
+    ASSERT_TRUE(Pump(done));
+  }
+};
+
+TEST_F(WsClientServeTest, AServerCallReachesItsHandlerAndTheReplyGoesBack) {
+  std::vector<RPCReqPtr> seen;
+  client.Router.Register("Game", "OnEcho", [&](const RPCReqPtr& req) {
+    seen.push_back(req);
+    JObject ret;
+    ret.Set("n", req->Param["n"].AsInt() + 1);
+    req->RetSuccess(ret);
+  });
+  Call(FakeGameServer::Call("Req", 7, "Game.OnEcho", R"({"n":1})"), [&] { return !seen.empty(); });
+  EXPECT_EQ(seen[0]->ID, 7);
+  auto resps = WaitFrames("Resp", 1);
+  ASSERT_EQ(resps.size(), 1u);
+  EXPECT_EQ(resps[0], R"({"T":"Resp","ID":7,"P":{"n":2}})");
+  EXPECT_TRUE(log.Has(LogLevel::Info, R"([WS] << Game.OnEcho P:{"n":1} -> E: R:{"n":2})"));
+}
+
+TEST_F(WsClientServeTest, ACallWithoutParametersGetsAnEmptyObject) {
+  std::vector<RPCReqPtr> seen;
+  client.Router.Register("Game", "OnStart", [&](const RPCReqPtr& req) { seen.push_back(req); });
+  Call(FakeGameServer::Call("Push", 3, "Game.OnStart", ""), [&] { return !seen.empty(); });
+  ASSERT_TRUE(seen[0]->Param);
+  EXPECT_EQ(seen[0]->Param.Count(), 0);
+  EXPECT_FALSE(seen[0]->NeedResp());
+  EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] << Game.OnStart P:{}"));
+}
+
+TEST_F(WsClientServeTest, CallsWithoutAHandlerAreRefusedAndPushesDropped) {
+  client.Router.Register("Friend", "onRefuse", [](const RPCReqPtr&) {});
+  const std::vector<std::string> actions = {"Friend.OnRefuse", "Friend", "Friend.", "a.b.c", "", "Game.Missing"};
+  int id = 100;
+  for (const auto& action : actions) server.Send(1, FakeGameServer::Call("Push", id++, action, "{}"));
+  for (const auto& action : actions) server.Send(1, FakeGameServer::Call("Req", id++, action, "{}"));
+  auto resps = WaitFrames("Resp", actions.size());
+  ASSERT_EQ(resps.size(), actions.size());
+  for (size_t i = 0; i < actions.size(); ++i)
+    EXPECT_EQ(resps[i], R"({"T":"Resp","ID":)" + std::to_string(106 + i) + R"(,"E":"RPC请求不支持"})");
+}
+
+TEST_F(WsClientServeTest, AFailingHandlerIsLoggedAndSendsNoReply) {
+  client.Router.Register("Game", "OnAddMove", [](const RPCReqPtr& req) { req->Param["mv"].AsInt(); });
+  client.Router.Register("Game", "OnNext", [](const RPCReqPtr& req) { req->RetSuccess(1); });
+  Call(FakeGameServer::Call("Req", 1, "Game.OnAddMove", "{}"), [&] { return log.Has(LogLevel::Error, "RPC处理发生异常"); });
+  server.Send(1, FakeGameServer::Call("Req", 2, "Game.OnNext", "{}"));
+  auto resps = WaitFrames("Resp", 1);
+  ASSERT_EQ(resps.size(), 1u);
+  EXPECT_EQ(FakeGameServer::IdOf(resps[0]), 2);
+}
+
+TEST_F(WsClientServeTest, ALateAnswerGoesOnlyToTheConnectionThatAsked) {
+  RPCReqPtr kept;
+  client.Router.Register("Game", "RequestAIMove", [&](const RPCReqPtr& req) { kept = req; });
+  Call(FakeGameServer::Call("Req", 9, "Game.RequestAIMove", R"({"side":0})"), [&] { return kept != nullptr; });
+  server.Drop(1);
+  ASSERT_TRUE(Pump([&] { return !client.IsConnected(); }));
+  client.Connect();
+  ASSERT_TRUE(Pump([&] { return client.IsConnected(); }));
+  kept->RetSuccess(1);
+  client.PushNow("Test.After", nullptr);
+  WaitFrames("Push", 1);
+  EXPECT_TRUE(server.FramesOfKind("Resp").empty());
+}
+
+TEST_F(WsClientServeTest, MalformedFramesAreLoggedAndDroppedAndTheLinkStays) {
+  std::string deep(WsClient::kMaxFrameDepth + 1, '[');
+  const std::vector<std::string> frames = {
+      "not json",
+      "[1,2]",
+      "5",
+      "",
+      R"({"T":5})",
+      R"({"A":"x"})",
+      R"({"T":"Resp"})",
+      R"({"T":"Resp","ID":"1"})",
+      R"({"T":"Req","ID":1})",
+      R"({"T":"Req","ID":"x","A":"Game.X"})",
+      R"({"T":"Push","ID":1,"A":7})",
+      R"({"T":"Pong"})",
+      R"({"T":"Resp","ID":18446744073709551615})",
+      deep,
+  };
+  for (const auto& frame : frames) server.Send(1, frame);
+  server.Send(1, R"({"T":"Ping","P":1})");
+  ASSERT_TRUE(Pump([&] { return !server.FramesOfKind("Pong").empty(); }));
+  for (const auto& frame : frames) EXPECT_TRUE(log.Has(LogLevel::Error, "[WS] 收到数据格式异常：" + frame)) << frame;
+  EXPECT_TRUE(client.IsConnected());
+  EXPECT_TRUE(server.FramesOfKind("Resp").empty());
+}
+
+TEST_F(WsClientServeTest, AFrameOfAnotherKindIsIgnored) {
+  server.Send(1, R"({"T":"Other","ID":1})");
+  server.Send(1, R"({"T":"Ping","P":1})");
+  ASSERT_TRUE(Pump([&] { return !server.FramesOfKind("Pong").empty(); }));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(WsClientServeTest, TheFrameLogNeverShowsLogInSecrets) {
+  server.Answer("User.Login", R"({"id":5,"sessionToken":"tok-123"})");
+  server.Answer("User.Reconnect", "{}");
+  Replies replies;
+  client.ReqNow("User.Login", Obj(R"({"account":"ann","pwd":"pw-123"})"), replies.Cb());
+  client.ReqNow("User.Reconnect", Obj(R"({"token":"tok-456"})"), replies.Cb());
+  client.PushNow("User.Bind", Obj(R"({"list":[{"Password":"pw-789"}],"name":"ann"})"));
+  ASSERT_TRUE(Pump([&] { return replies.list.size() == 2; }));
+  for (const auto& entry : log.Entries()) {
+    for (const char* secret : {"pw-123", "tok-123", "tok-456", "pw-789"})
+      EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+  }
+  EXPECT_TRUE(log.Has(LogLevel::Info, R"([WS] >> User.Login P:*** -> E: R:{"id":5,"sessionToken":"***"})"));
+  EXPECT_TRUE(log.Has(LogLevel::Info, R"([WS] >> User.Bind P:{"list":[{"Password":"***"}],"name":"ann"})"));
+  // The frames themselves are unchanged.
+  EXPECT_EQ(server.FramesOfKind("Push")[0], R"({"T":"Push","ID":3,"A":"User.Bind","P":{"list":[{"Password":"pw-789"}],"name":"ann"}})");
+}
+
+}  // namespace
+}  // namespace OriPlugin::RPC::Test
