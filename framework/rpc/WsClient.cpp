@@ -31,13 +31,6 @@ void Guarded(std::string_view line, Fn&& fn) {
   }
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
 // Refuses texts nested deeper than the limit, so that parsing cannot run
 // out of stack on a hostile frame.
 void CheckDepth(std::string_view text) {
@@ -104,8 +97,7 @@ bool WsClient::IsConnected() const { return socket_ && socketOpened_ && socket_-
 void WsClient::Connect() {
   if (socket_) return;
   reconnectAt_.reset();
-  std::optional<WsUrl> url;
-  if (StartsWithNoCase(URL, "ws://") || StartsWithNoCase(URL, "wss://")) url = WsUrl::Parse(URL);
+  std::optional<WsUrl> url = WsUrl::Parse(URL);
   if (!url) {
     Log::Error("[WS] URL错误:" + URL);
     SetEnabled(false);

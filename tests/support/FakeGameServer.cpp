@@ -150,10 +150,11 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
   }
 
   void Send(std::string text) override {
+    // Texts sent before the handshake has completed wait for it.
     net::post(ws_.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
-      if (!self->open_) return;
+      if (self->ended_) return;
       self->writes_.push_back(std::move(text));
-      if (self->writes_.size() == 1) self->WriteFront();
+      if (self->open_ && self->writes_.size() == 1) self->WriteFront();
     });
   }
 
@@ -161,6 +162,7 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
     net::post(ws_.get_executor(), [self = this->shared_from_this()] {
       if (!self->open_) return;
       self->open_ = false;
+      self->ended_ = true;
       self->ws_.async_close(websocket::close_code::normal, [self](beast::error_code) {});
     });
   }
@@ -168,6 +170,7 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
   void Drop() override {
     net::post(ws_.get_executor(), [self = this->shared_from_this()] {
       self->open_ = false;
+      self->ended_ = true;
       beast::error_code ignored;
       beast::get_lowest_layer(self->ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
       beast::get_lowest_layer(self->ws_).socket().close(ignored);
@@ -179,12 +182,16 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
  private:
   void AcceptWs() {
     ws_.async_accept([self = this->shared_from_this()](beast::error_code ec) {
-      if (ec) return;
+      if (ec) {
+        self->ended_ = true;
+        return;
+      }
       self->open_ = true;
       {
         std::lock_guard lock(self->server_.mutex);
         ++self->server_.connections;
       }
+      if (!self->writes_.empty()) self->WriteFront();
       self->Read();
     });
   }
@@ -193,6 +200,7 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
     ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
       if (ec) {
         self->open_ = false;
+        self->ended_ = true;
         return;
       }
       std::string text = beast::buffers_to_string(self->buffer_.data());
@@ -217,6 +225,7 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
   beast::flat_buffer buffer_;
   std::deque<std::string> writes_;
   std::atomic<bool> open_{false};
+  bool ended_ = false;  // closed, dropped or never opened: sends are dropped
 };
 
 }  // namespace

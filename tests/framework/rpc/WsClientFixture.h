@@ -26,9 +26,11 @@ class WsClientFixture : public ::testing::Test {
     return Gomoku::Test::PumpUntil([this] { client.Update(); }, done);
   }
 
+  // Until both ends have seen the handshake.
   void ConnectAndWait() {
+    int before = server.Connections();
     client.Connect();
-    ASSERT_TRUE(Pump([this] { return client.IsConnected(); }));
+    ASSERT_TRUE(Pump([&] { return client.IsConnected() && server.Connections() > before; }));
   }
 
   // Waits until the server has received count frames of that kind.

@@ -16,9 +16,9 @@ class WsClientServeTest : public WsClientFixture {
   void SetUp() override { ConnectAndWait(); }
 
   // Sends the server's frame and waits for its handler (or the reply).
-  void Call(const std::string& frame, const std::function<bool()>& done) {
+  bool Call(const std::string& frame, const std::function<bool()>& done) {
     server.Send(1, frame);
-    ASSERT_TRUE(Pump(done));
+    return Pump(done);
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(WsClientServeTest, AServerCallReachesItsHandlerAndTheReplyGoesBack) {
     ret.Set("n", req->Param["n"].AsInt() + 1);
     req->RetSuccess(ret);
   });
-  Call(FakeGameServer::Call("Req", 7, "Game.OnEcho", R"({"n":1})"), [&] { return !seen.empty(); });
+  ASSERT_TRUE(Call(FakeGameServer::Call("Req", 7, "Game.OnEcho", R"({"n":1})"), [&] { return !seen.empty(); }));
   EXPECT_EQ(seen[0]->ID, 7);
   auto resps = WaitFrames("Resp", 1);
   ASSERT_EQ(resps.size(), 1u);
@@ -41,7 +41,7 @@ TEST_F(WsClientServeTest, AServerCallReachesItsHandlerAndTheReplyGoesBack) {
 TEST_F(WsClientServeTest, ACallWithoutParametersGetsAnEmptyObject) {
   std::vector<RPCReqPtr> seen;
   client.Router.Register("Game", "OnStart", [&](const RPCReqPtr& req) { seen.push_back(req); });
-  Call(FakeGameServer::Call("Push", 3, "Game.OnStart", ""), [&] { return !seen.empty(); });
+  ASSERT_TRUE(Call(FakeGameServer::Call("Push", 3, "Game.OnStart", ""), [&] { return !seen.empty(); }));
   ASSERT_TRUE(seen[0]->Param);
   EXPECT_EQ(seen[0]->Param.Count(), 0);
   EXPECT_FALSE(seen[0]->NeedResp());
@@ -57,13 +57,13 @@ TEST_F(WsClientServeTest, CallsWithoutAHandlerAreRefusedAndPushesDropped) {
   auto resps = WaitFrames("Resp", actions.size());
   ASSERT_EQ(resps.size(), actions.size());
   for (size_t i = 0; i < actions.size(); ++i)
-    EXPECT_EQ(resps[i], R"({"T":"Resp","ID":)" + std::to_string(106 + i) + R"(,"E":"RPC请求不支持"})");
+    EXPECT_EQ(resps[i], R"({"T":"Resp","ID":)" + std::to_string(106 + i) + R"(,"E":"RPC\u8BF7\u6C42\u4E0D\u652F\u6301"})");
 }
 
 TEST_F(WsClientServeTest, AFailingHandlerIsLoggedAndSendsNoReply) {
   client.Router.Register("Game", "OnAddMove", [](const RPCReqPtr& req) { req->Param["mv"].AsInt(); });
   client.Router.Register("Game", "OnNext", [](const RPCReqPtr& req) { req->RetSuccess(1); });
-  Call(FakeGameServer::Call("Req", 1, "Game.OnAddMove", "{}"), [&] { return log.Has(LogLevel::Error, "RPC处理发生异常"); });
+  ASSERT_TRUE(Call(FakeGameServer::Call("Req", 1, "Game.OnAddMove", "{}"), [&] { return log.Has(LogLevel::Error, "RPC处理发生异常"); }));
   server.Send(1, FakeGameServer::Call("Req", 2, "Game.OnNext", "{}"));
   auto resps = WaitFrames("Resp", 1);
   ASSERT_EQ(resps.size(), 1u);
@@ -73,11 +73,12 @@ TEST_F(WsClientServeTest, AFailingHandlerIsLoggedAndSendsNoReply) {
 TEST_F(WsClientServeTest, ALateAnswerGoesOnlyToTheConnectionThatAsked) {
   RPCReqPtr kept;
   client.Router.Register("Game", "RequestAIMove", [&](const RPCReqPtr& req) { kept = req; });
-  Call(FakeGameServer::Call("Req", 9, "Game.RequestAIMove", R"({"side":0})"), [&] { return kept != nullptr; });
+  ASSERT_TRUE(Call(FakeGameServer::Call("Req", 9, "Game.RequestAIMove", R"({"side":0})"), [&] { return kept != nullptr; }));
+  bool closed = false;
+  client.OnClosed.Add([&] { closed = true; });
   server.Drop(1);
-  ASSERT_TRUE(Pump([&] { return !client.IsConnected(); }));
-  client.Connect();
-  ASSERT_TRUE(Pump([&] { return client.IsConnected(); }));
+  ASSERT_TRUE(Pump([&] { return closed; }));
+  ConnectAndWait();
   kept->RetSuccess(1);
   client.PushNow("Test.After", nullptr);
   WaitFrames("Push", 1);
@@ -132,7 +133,9 @@ TEST_F(WsClientServeTest, TheFrameLogNeverShowsLogInSecrets) {
   EXPECT_TRUE(log.Has(LogLevel::Info, R"([WS] >> User.Login P:*** -> E: R:{"id":5,"sessionToken":"***"})"));
   EXPECT_TRUE(log.Has(LogLevel::Info, R"([WS] >> User.Bind P:{"list":[{"Password":"***"}],"name":"ann"})"));
   // The frames themselves are unchanged.
-  EXPECT_EQ(server.FramesOfKind("Push")[0], R"({"T":"Push","ID":3,"A":"User.Bind","P":{"list":[{"Password":"pw-789"}],"name":"ann"}})");
+  auto pushes = WaitFrames("Push", 1);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0], R"({"T":"Push","ID":3,"A":"User.Bind","P":{"list":[{"Password":"pw-789"}],"name":"ann"}})");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(WsClientTest, CallsAreNumberedFromOneAndSentOneAtATime) {
   ASSERT_EQ(replies.list.size(), 2u);
   EXPECT_EQ(replies.list[1].Error, "refused");
   EXPECT_FALSE(replies.list[1].IsNetErr);
-  EXPECT_TRUE(log.Has(LogLevel::Error, "[WS] >> Test.B P: -> E:refused R:"));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[WS] >> Test.B P: -> E:refused R:null"));
 }
 
 TEST_F(WsClientTest, PushesQueuedBehindACallLeaveWithTheNextCall) {
@@ -68,6 +68,7 @@ TEST_F(WsClientTest, AnAwaitingReqNowHoldsTheQueueBack) {
   client.Req("Test.Later", nullptr, replies.Cb());
   client.PushNow("Test.Now", nullptr);
   auto frames = WaitFrames("Push", 1);
+  ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(server.FramesOfKind("Req").size(), 1u);
 
   server.Send(1, FakeGameServer::Resp(1, "{}"));
@@ -143,12 +144,14 @@ TEST_F(WsClientTest, ALostLinkFailsTheAwaitingCallThenTheQueuedOnesThenRaisesClo
 }
 
 TEST_F(WsClientTest, PingsEverySecondAndMeasuresThePong) {
+  server.SetSilent(true);
   client.AutoPing = true;
   ConnectAndWait();
   auto pings = WaitFrames("Ping", 1);
   ASSERT_EQ(pings.size(), 1u);
   EXPECT_EQ(pings[0], R"({"T":"Ping","P":10000})");
   now += 37;
+  server.Send(1, R"({"T":"Pong","P":10000})");
   ASSERT_TRUE(Pump([&] { return client.Ping() != 0; }));
   EXPECT_EQ(client.Ping(), 37);
 
@@ -233,10 +236,10 @@ TEST_F(WsClientTest, AfterThirtyFailedConnectsTheAttemptsComeThirtySecondsApart)
   EXPECT_EQ(client.ConnTry(), WsClient::RECON_TRY + 1);
 
   // An open brings the one-second delay back.
-  ASSERT_TRUE(Pump([&] { return client.IsConnected(); }));
+  ASSERT_TRUE(Pump([&] { return client.IsConnected() && server.Connections() == 1; }));
   EXPECT_EQ(client.ConnTry(), 0);
-  server.Drop(server.Connections());
-  ASSERT_TRUE(Pump([&] { return !client.IsConnected() && closed == WsClient::RECON_TRY + 2; }));
+  server.Drop(1);
+  ASSERT_TRUE(Pump([&] { return !client.IsConnected() && closed == WsClient::RECON_TRY + 1; }));
   now += WsClient::RECON_INTERVAL;
   client.Update();
   EXPECT_EQ(client.ConnTry(), 1);
