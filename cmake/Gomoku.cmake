@@ -1,7 +1,8 @@
 # Shared helpers for the area CMakeLists files.
 include_guard(GLOBAL)
 
-set(GOMOKU_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports false -Wrestrict hits inside std::string at -O3; they are not ours.
+set(GOMOKU_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 # gomoku_library(<target> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # One static library per area; DEPS name the areas (or packages) it stands on.
