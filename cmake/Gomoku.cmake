@@ -1,8 +1,9 @@
 # Shared helpers for the area CMakeLists files.
 include_guard(GLOBAL)
 
-# GCC 12 reports false -Wrestrict hits inside std::string at -O3; they are not ours.
-set(GOMOKU_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# GCC 12 reports false -Wrestrict, -Warray-bounds and -Wstringop-* hits inside std::string
+# and std::copy at -O3 (inlined library code, not ours).
+set(GOMOKU_WARNINGS -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow>)
 
 # gomoku_library(<target> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # One static library per area; DEPS name the areas (or packages) it stands on.
