@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ComponentFactory.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -69,6 +70,7 @@ void RegisterLayout() {
 void RegisterGraphics() {
   RegisterGraphic<Graphic>("Engine.Graphic");
   RegisterGraphic<Image>("Engine.Image")
+      .Setting<std::shared_ptr<Sprite>>("sprite", [](Image& i, std::shared_ptr<Sprite> s) { i.SetSprite(std::move(s)); })
       .Setting<Image::Type>("type", [](Image& i, Image::Type t) { i.SetType(t); })
       .Setting<Image::FillMethod>("fillMethod", [](Image& i, Image::FillMethod m) { i.SetFillMethod(m); })
       .Setting<float>("fillAmount", [](Image& i, float a) { i.SetFillAmount(a); })

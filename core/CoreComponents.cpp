@@ -1,0 +1,18 @@
+#include "core/CoreComponents.h"
+
+#include "core/CChess.h"
+#include "core/CChessBoard.h"
+#include "core/ClickConfirmPiece.h"
+#include "core/DragToPutChess.h"
+#include "core/VeDidaPiece.h"
+#include "core/screens/BoardFocusItem.h"
+#include "engine/ComponentFactory.h"
+
+void CoreComponents::Register() {
+  CChessBoard::Register();
+  ClickConfirmPiece::Register();
+  DragToPutChess::Register();
+  CChess::Register();
+  BoardFocusItem::Register();
+  Engine::ComponentFactory::Register<VeDidaPiece>("Game.VeDidaPiece");
+}

@@ -1,0 +1,26 @@
+#include "core/screens/HintBtn.h"
+
+#include "core/CChess.h"
+#include "core/CChessBoard.h"
+#include "core/GameInfo.h"
+#include "core/screens/CommonTip.h"
+#include "core/services/IClient.h"
+#include "core/services/INetworkModule.h"
+#include "core/services/LocalText.h"
+#include "engine/Transform.h"
+
+void HintBtn::OnClick() {
+  CChess* chess = CChess::Ins();
+  if (!chess || chess->State != GameState::Playing || !chess->Board) return;
+  if (CChess::gameInfo && CChess::gameInfo->Mode == GameMode::OnlinePvp) {
+    IClient* client = IClient::Ins();
+    if (!client || !client->Network().IsLogin()) {
+      CommonTip::Show(LocalText::Get("C_CHESS_ON_BOARD_CLICK"));
+      return;
+    }
+  }
+  const int sq = chess->Board->WorldPosToSq(GetFocusPos(false));
+  chess->OnBoardClick(sq & 15, sq >> 4, false);
+}
+
+Engine::Vector3 HintBtn::GetFocusPos(bool) { return transform()->Position(); }
