@@ -2,6 +2,7 @@
 // A camera: looks along its local +z, orthographic or perspective, drawing
 // into a viewport rectangle of the screen. Conversions between world, viewport
 // (0..1 over the viewport) and screen pixels; z is the distance along the view.
+#include <array>
 #include <optional>
 
 #include "engine/Component.h"
@@ -26,6 +27,8 @@ class Camera : public Component {
   Rect rect{0, 0, 1, 1};  // viewport, as fractions of the screen
   float depth = 0;        // draw order among cameras
   bool isMainCamera = false;
+  // Per layer, the distance beyond which its objects are not drawn; 0 uses the far plane.
+  std::array<float, 32> layerCullDistances{};
 
   // Width over height of the pixel rectangle unless fixed by SetAspect.
   float Aspect() const;

@@ -154,6 +154,11 @@ void Text::RebuildForFont(const Font* font) {
     if (text->font_.get() == font) text->SetVerticesDirty();
 }
 
+UIEvent<const Font*>& Text::FontTextureRebuilt() {
+  static UIEvent<const Font*> notice;
+  return notice;
+}
+
 void Text::OnEnable() {
   Graphic::OnEnable();
   EnabledTexts().push_back(this);

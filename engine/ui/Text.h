@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Engine {
 
@@ -56,6 +57,9 @@ class Text : public Graphic {
 
   // Every text drawn with the font is rebuilt: the font's glyph texture changed.
   static void RebuildForFont(const Font* font);
+  // Raised by the renderer with a font whose glyph texture it rebuilt (new
+  // characters added to a dynamic font).
+  static UIEvent<const Font*>& FontTextureRebuilt();
 
  protected:
   void OnPopulateMesh(VertexHelper& vh) override;

@@ -53,7 +53,13 @@ void UIPool::Despawn(GameObject* instance, bool destroy) {
   auto mapped = _insToList.find(instance);
   if (mapped == _insToList.end()) return;
   UIPoolObjList& list = *mapped->second;
-  std::erase(list._spawned, Ref<GameObject>(instance));
+  // A mapped address whose instance died is a stranger that reuses it.
+  const auto handedOut = std::find(list._spawned.begin(), list._spawned.end(), Ref<GameObject>(instance));
+  if (handedOut == list._spawned.end()) {
+    _insToList.erase(mapped);
+    return;
+  }
+  list._spawned.erase(handedOut);
   if (!destroy) list._despawned.emplace_back(instance);
   _insToList.erase(mapped);
   Ref<GameObject> kept = instance;
