@@ -1,0 +1,19 @@
+#pragma once
+// While it exists, a rebuilt glyph texture of a font makes every active
+// TextFontReassign on its object and below it refresh its text.
+#include <cstdint>
+
+#include "engine/Component.h"
+
+namespace OriPlugin::UI {
+
+class TextFontFix : public Engine::Component {
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  uint64_t subscription_ = 0;
+};
+
+}  // namespace OriPlugin::UI

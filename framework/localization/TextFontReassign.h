@@ -1,0 +1,46 @@
+#pragma once
+// Re-reads its text's font when created: through onFontReq when one is
+// installed, else through the language-aware loader.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "framework/localization/LanguageEnum.h"
+
+namespace Engine {
+class Font;
+class Text;
+}  // namespace Engine
+
+namespace OriPlugin::UI {
+
+class TextFontReassign : public Engine::Component {
+ public:
+  using FontReq = std::function<std::shared_ptr<Engine::Font>(const std::string& fontPath)>;
+
+  // Replaceable by the game; none by default.
+  static FontReq onFontReq;
+  // The start-up hook of a language: for en and vi the Chinese display
+  // fonts ("lishu", "zhunYuan", "zuyuan") become the platform's "Arial.ttf",
+  // other paths load as usual; none for the other languages.
+  static FontReq FontReqFor(Localization::LanguageEnum lang);
+
+  std::string fontPath;
+
+  void ReAssign();
+  // Lets its text rebuild its glyphs when it is drawn with font.
+  void UpdateFont(const Engine::Font* font);
+
+ protected:
+  void Awake() override { ReAssign(); }
+
+ private:
+  Engine::Text* FindText();
+
+  Engine::Ref<Engine::Text> text;
+  bool searched_ = false;
+};
+
+}  // namespace OriPlugin::UI
