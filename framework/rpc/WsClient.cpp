@@ -3,9 +3,11 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/json/JObject.h"
 #include "framework/rpc/FrameLog.h"
+#include "framework/security/AESUtil.h"
 #include "framework/rpc/WsUrl.h"
 
 namespace OriPlugin::RPC {
@@ -85,6 +87,12 @@ WsClient::~WsClient() {
   *self_ = nullptr;
 }
 
+WsClient* WsClient::Create() {
+  Engine::GameObject* object = Engine::GameObject::Create("WsClient");
+  object->SetPersistent(true);
+  return object->AddComponent<WsClient>();
+}
+
 WsClient::Clock WsClient::AppClock() {
   static const auto start = std::chrono::steady_clock::now();
   return [] {
@@ -104,7 +112,7 @@ void WsClient::Connect() {
     return;
   }
   ++connTry_;
-  enabled_ = true;
+  SetEnabled(true);
   socket_ = std::make_unique<WsSocket>(std::move(*url), TrustPem);
   socketOpened_ = false;
   int serial = ++socketSerial_;
@@ -170,7 +178,10 @@ void WsClient::Send(const RPCReqPtr& req) {
 }
 
 void WsClient::SendJson(const JObject& frame) {
-  if (IsConnected()) socket_->Send(frame.ToString());
+  if (!IsConnected()) return;
+  if (!CipherOn()) return socket_->Send(frame.ToString());
+  // A key of the wrong size fails here; the frame is dropped, never sent plain.
+  Guarded("[WS] frame cipher failed", [&] { socket_->Send(Security::AESUtil::Encrypt(frame.ToString(), EncryptKey, EncryptIV)); });
 }
 
 void WsClient::InvokeResp(const RPCResp& resp) {
@@ -190,7 +201,7 @@ void WsClient::FailAwaiting(std::string_view error, const std::vector<RPCReqPtr>
 }
 
 void WsClient::Update() {
-  if (!enabled_) return;
+  if (!IsActiveAndEnabled()) return;
   DropFinishedSockets();
   if (reconnectAt_ && clock_() >= *reconnectAt_) {
     reconnectAt_.reset();
@@ -222,14 +233,13 @@ void WsClient::CheckTimeouts() {
   FailAwaiting(ERR_TIMEOUT, expired);
 }
 
-void WsClient::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  if (enabled) return;
+void WsClient::OnDisable() {
   reconnectAt_.reset();
   connTry_ = 0;
   Close();
 }
+
+void WsClient::OnDestroy() { Close(); }
 
 void WsClient::DropFinishedSockets() {
   std::erase_if(closingSockets_, [](const auto& socket) { return socket->Finished(); });
@@ -260,15 +270,16 @@ void WsClient::HandleClose(int serial) {
   for (const auto& [id, req] : sendingReq_) awaiting.push_back(req);
   FailAwaiting(ERR_OFFLINE, awaiting);
   OnClosed.Raise();
-  if (!newerSocket && !socket_ && enabled_ && AutoReconnect)
+  if (!newerSocket && !socket_ && Enabled() && AutoReconnect)
     reconnectAt_ = clock_() + (connTry_ < RECON_TRY ? RECON_INTERVAL : RECON_INTERVAL2);
 }
 
 void WsClient::HandleMessage(int serial, const std::string& text) {
   lastRecv_ = clock_();
   try {
-    CheckDepth(text);
-    JToken root = JToken::Parse(text);
+    std::string plain = CipherOn() ? Security::AESUtil::Decrypt(text, EncryptKey, EncryptIV) : text;
+    CheckDepth(plain);
+    JToken root = JToken::Parse(plain);
     if (!root || !root.IsObject()) throw JsonError("a frame must be a JSON object");
     HandleFrame(serial, root.AsObject());
   } catch (const std::exception& e) {

@@ -4,9 +4,10 @@
 // time out or lose the link, pings, closes a silent link, reconnects and
 // serves the server's calls through its Router.
 //
-// All of it runs on the main thread in the per-frame pass (Update). The
-// socket raises its events on a thread of its own; they only reach this
-// object through the action queue that Update drains.
+// A component of the persistent client object. All of it runs on the main
+// thread in the per-frame pass (Update, public so that a test can drive it
+// by hand). The socket raises its events on a thread of its own; they only
+// reach this object through the action queue that Update drains.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "framework/json/JToken.h"
 #include "framework/rpc/ActionQueue.h"
 #include "framework/rpc/RPCReq.h"
@@ -27,7 +29,7 @@
 
 namespace OriPlugin::RPC {
 
-class WsClient {
+class WsClient : public Engine::Component {
  public:
   // Milliseconds since the application started.
   using Clock = std::function<int64_t()>;
@@ -45,13 +47,17 @@ class WsClient {
 
   // The application's clock unless a test hands in its own.
   explicit WsClient(Clock clock = AppClock());
-  ~WsClient();
+  ~WsClient() override;
   WsClient(const WsClient&) = delete;
   WsClient& operator=(const WsClient&) = delete;
 
   // Settings, set before Connect. URL is "ws://" or "wss://" (TLS with the
   // peer's chain and host name verified).
   std::string URL;
+  // Frame cipher, on when both are set: frame texts travel as the Base64 text
+  // of their AES-CBC cipher under these two texts.
+  std::string EncryptKey;
+  std::string EncryptIV;
   bool AutoReconnect = false;
   bool AutoPing = false;
   bool WriteLog = false;
@@ -76,20 +82,25 @@ class WsClient {
   void PushNow(std::string action, Data::Json::JObject param);
 
   // The per-frame pass; nothing while disabled.
-  void Update();
-  void SetEnabled(bool enabled);
-  bool Enabled() const { return enabled_; }
+  void Update() override;
 
   // Connect attempts since the last open (or since the link was disabled).
   int32_t ConnTry() const { return connTry_; }
 
   static Clock AppClock();
+  // A new persistent object "WsClient" carrying a client.
+  static WsClient* Create();
+
+ protected:
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   RPCReqPtr NewReq(std::string action, Data::Json::JObject param, OnRPCResp cb);
   void CheckToSend();
   void Send(const RPCReqPtr& req);
   void SendJson(const Data::Json::JObject& frame);
+  bool CipherOn() const { return !EncryptKey.empty() && !EncryptIV.empty(); }
   void InvokeResp(const RPCResp& resp);
   void FailAwaiting(std::string_view error, const std::vector<RPCReqPtr>& calls);
   void CheckTimeouts();
@@ -118,7 +129,6 @@ class WsClient {
   int64_t lastRecv_ = 0;
   int32_t ping_ = 0;
   std::optional<int64_t> reconnectAt_;
-  bool enabled_ = true;
   // Replies to server calls may be sent after this object is gone.
   std::shared_ptr<WsClient*> self_ = std::make_shared<WsClient*>(this);
 };

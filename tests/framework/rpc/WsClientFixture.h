@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "framework/json/JObject.h"
 #include "framework/rpc/WsClient.h"
 #include "tests/support/FakeGameServer.h"
@@ -20,6 +22,8 @@ class WsClientFixture : public ::testing::Test {
     client.URL = server.Url();
     client.WriteLog = true;
   }
+  // The client's sockets stop before the server does.
+  ~WsClientFixture() override { Engine::Runtime::Reset(); }
 
   // Runs frame passes until done() holds (a few seconds at most).
   bool Pump(const std::function<bool()>& done) {
@@ -48,7 +52,13 @@ class WsClientFixture : public ::testing::Test {
   Engine::LogCapture log;
   int64_t now = 10000;
   FakeGameServer server;
-  WsClient client{[this] { return now; }};
+  WsClient& client = MakeClient();
+
+ private:
+  WsClient& MakeClient() {
+    Engine::Runtime::Reset();
+    return *Engine::GameObject::Create("Client")->AddComponent<WsClient>([this] { return now; });
+  }
 };
 
 // Every reply a test's calls receive, in order.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "framework/security/AESUtil.h"
 #include "tests/framework/rpc/WsClientFixture.h"
 
 namespace OriPlugin::RPC::Test {
@@ -306,6 +308,37 @@ TEST_F(WsClientTest, AFailingCallbackIsLoggedAndTheQueueGoesOn) {
   EXPECT_TRUE(log.Has(LogLevel::Error, "RPC回调发生异常"));
   EXPECT_TRUE(log.Has(LogLevel::Error, "boom"));
   EXPECT_EQ(replies.list[0].Ret.AsInt(), 1);
+}
+
+TEST_F(WsClientTest, WithTheFrameCipherOnFramesTravelEnciphered) {
+  const std::string key = "0123456789abcdef";
+  const std::string iv = "fedcba9876543210";
+  client.EncryptKey = key;
+  client.EncryptIV = iv;
+  ConnectAndWait();
+  client.PushNow("Test.Secret", Obj(R"({"a":1})"));
+  ASSERT_TRUE(Pump([&] { return !server.Frames().empty(); }));
+  EXPECT_EQ(Security::AESUtil::Decrypt(server.Frames()[0].Text, key, iv), R"({"T":"Push","ID":1,"A":"Test.Secret","P":{"a":1}})");
+
+  std::vector<RPCReqPtr> seen;
+  client.Router.Register("Test", "Hello", [&](const RPCReqPtr& req) { seen.push_back(req); });
+  server.Send(1, "{\"T\":\"Push\",\"ID\":1,\"A\":\"Test.Hello\"}");  // plain text is malformed now
+  server.Send(1, Security::AESUtil::Encrypt(R"({"T":"Push","ID":2,"A":"Test.Hello"})", key, iv));
+  ASSERT_TRUE(Pump([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen[0]->ID, 2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[WS] 收到数据格式异常："));
+}
+
+TEST_F(WsClientTest, DestroyingTheObjectClosesTheLink) {
+  ConnectAndWait();
+  Engine::Object::DestroyImmediate(client.gameObject());
+  EXPECT_TRUE(Gomoku::Test::PumpUntil([] {}, [&] { return !server.IsOpen(1); }));
+}
+
+TEST_F(WsClientTest, CreateMakesAPersistentObjectCarryingAClient) {
+  WsClient* made = WsClient::Create();
+  EXPECT_EQ(made->gameObject()->Name(), "WsClient");
+  EXPECT_TRUE(made->gameObject()->Persistent());
 }
 
 }  // namespace
