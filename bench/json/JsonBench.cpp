@@ -2,6 +2,7 @@
 // nlohmann-json and RapidJSON (DOM); prints our time over theirs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <string>
+#include <vector>
 
 #include "framework/json/JToken.h"
 
@@ -114,20 +116,26 @@ void WriteRapid(benchmark::State& state) {
   }
 }
 
-BENCHMARK(ParseOurs)->DenseRange(0, 2)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(ParseNlohmann)->DenseRange(0, 2)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(ParseRapid)->DenseRange(0, 2)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(WriteOurs)->DenseRange(0, 2)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(WriteNlohmann)->DenseRange(0, 2)->Repetitions(5)->DisplayAggregatesOnly(true);
-BENCHMARK(WriteRapid)->DenseRange(0, 2)->Repetitions(5)->DisplayAggregatesOnly(true);
+// Repetitions are interleaved (see main) and the quickest counts: the
+// machine may be busy with other work.
+void Repeated(benchmark::internal::Benchmark* bench) {
+  bench->DenseRange(0, 2)->Repetitions(7)->DisplayAggregatesOnly(true)->ComputeStatistics(
+      "min", [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); });
+}
 
-// Keeps the median CPU time of each benchmark's repetitions (the machine
-// may be busy) to print the ratios at the end.
+BENCHMARK(ParseOurs)->Apply(Repeated);
+BENCHMARK(ParseNlohmann)->Apply(Repeated);
+BENCHMARK(ParseRapid)->Apply(Repeated);
+BENCHMARK(WriteOurs)->Apply(Repeated);
+BENCHMARK(WriteNlohmann)->Apply(Repeated);
+BENCHMARK(WriteRapid)->Apply(Repeated);
+
+// Keeps the quickest CPU time of each benchmark to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.aggregate_name == "median")
+      if (run.aggregate_name == "min")
         times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
@@ -155,7 +163,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

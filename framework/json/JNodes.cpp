@@ -92,6 +92,7 @@ void KeyIndex::Rebuild(const std::vector<std::string>& keys) {
 }
 
 void KeyIndex::Added(const std::vector<std::string>& keys) {
+  if (keys.size() <= LinearLimit) return;
   if (slots_.empty() || keys.size() * 2 > slots_.size()) {
     Rebuild(keys);
     return;

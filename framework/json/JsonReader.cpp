@@ -309,43 +309,60 @@ class Reader {
     }
   }
 
+  // Members and items gather on shared stacks and move into their node once
+  // complete, so each container allocates its storage once.
   JToken ReadObject(int depth) {
     CheckDepth(depth);
-    JObject object;
-    ObjectNode& node = Obj(object);
+    size_t first = values_.size(), firstKey = keys_.size();
     Tok token = NextInValue();
-    if (token == Tok::ObjectEnd) return object;
-    for (;;) {
+    while (token != Tok::ObjectEnd) {
       if (token != Tok::String) InvalidToken(token);
-      std::string key = std::move(text_);
+      keys_.push_back(std::move(text_));
       if (Tok colon = NextInValue(); colon != Tok::Colon) InvalidToken(colon);
-      JToken value = ReadValue(NextInValue(), depth);
-      node.Store(std::move(key), std::move(value));
+      values_.push_back(ReadValue(NextInValue(), depth));
       token = NextInValue();
-      if (token == Tok::ObjectEnd) return object;
+      if (token == Tok::ObjectEnd) break;
       if (token != Tok::Comma) InvalidToken(token);
       token = NextInValue();
+      if (token != Tok::String) InvalidToken(token);  // a member must follow the comma
     }
+    JObject object;
+    ObjectNode& node = Obj(object);
+    node.keys.reserve(values_.size() - first);
+    node.values.reserve(values_.size() - first);
+    for (size_t i = first; i < values_.size(); ++i)
+      node.Store(std::move(keys_[firstKey + i - first]), std::move(values_[i]));
+    keys_.resize(firstKey);
+    values_.resize(first);
+    return object;
   }
 
   JToken ReadArray(int depth) {
     CheckDepth(depth);
+    size_t first = values_.size();
+    Tok token = NextInValue();
+    if (token != Tok::ArrayEnd) {
+      for (;;) {
+        values_.push_back(ReadValue(token, depth));  // also refuses the "]" after a trailing comma
+        token = NextInValue();
+        if (token == Tok::ArrayEnd) break;
+        if (token != Tok::Comma) InvalidToken(token);
+        token = NextInValue();
+      }
+    }
     JArray array;
     std::vector<JToken>& items = Arr(array).items;
-    Tok token = NextInValue();
-    if (token == Tok::ArrayEnd) return array;
-    for (;;) {
-      items.push_back(ReadValue(token, depth));
-      token = NextInValue();
-      if (token == Tok::ArrayEnd) return array;
-      if (token != Tok::Comma) InvalidToken(token);
-      token = NextInValue();
-    }
+    items.reserve(values_.size() - first);
+    for (size_t i = first; i < values_.size(); ++i) items.push_back(std::move(values_[i]));
+    values_.resize(first);
+    return array;
   }
 
   const char* p_;
   const char* end_;
   std::string text_;  // the last string token
+  std::vector<std::string> keys_;  // member names of the objects being read
+  std::vector<JToken> values_;
   const char* numberStart_ = nullptr;
   const char* numberEnd_ = nullptr;
   bool numberIsReal_ = false;
