@@ -176,4 +176,10 @@ void GridAdapter::Update() {
   Refresh();
 }
 
+// After the scroll area's own glide, so cells never lag behind the content.
+void GridAdapter::LateUpdate() {
+  ScrollRect::LateUpdate();
+  Refresh();
+}
+
 }  // namespace Engine

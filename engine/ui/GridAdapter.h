@@ -73,6 +73,7 @@ class GridAdapter : public ScrollRect {
   // The update hook: fill a shown or recycled cell with its item.
   virtual void UpdateCellViewsHolder(CellViewsHolder&) {}
   void Update() override;
+  void LateUpdate() override;
 
  private:
   float Stride() const;        // cell plus spacing along the scrolling direction

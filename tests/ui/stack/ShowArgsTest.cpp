@@ -68,6 +68,18 @@ TEST_F(ShowArgsTest, ArgumentsThatDoNotFitReachTheCallerAndLeaveTheStackAsItWas)
   EXPECT_EQ(Take().back(), "menu:Resume(true)");
 }
 
+TEST_F(ShowArgsTest, AShowThatRaisesIsClosedAgainAndTheErrorPassesThrough) {
+  menu->Cover({"UI/menu"}, false, {});
+  notices.clear();
+  onNotice = [](const std::string& label, const std::string& what) {
+    if (label == "game" && what == "Show") throw std::logic_error("broken screen");
+  };
+  EXPECT_THROW(menu->Cover({"UI/game"}, false, {}), std::logic_error);
+  EXPECT_EQ(Take(), (Notices{"menu:Pause(true)", "game:Spawned", "created:1:active", "game:Show", "game:Close",
+                             "game:Despawn", "menu:Resume(true)"}));
+  EXPECT_EQ(menu->Pages.size(), 1u);
+}
+
 TEST_F(ShowArgsTest, AMissingTemplateFailsBeforeAnythingHappens) {
   menu->Cover({"UI/menu"}, false, {});
   notices.clear();
