@@ -1,0 +1,13 @@
+#pragma once
+// One found level: the position with black to move and its book line.
+#include <vector>
+
+#include "core/BoardGrid.h"
+
+struct Puzzle {
+  BoardGrid grid{};
+  std::vector<int> line;  // move codes, black first, ending with black's five
+  int blackStones = 0;    // black stones of the line
+  // Four-making first stones per winning one: more false leads, harder.
+  double hardness = 0;
+};

@@ -1,0 +1,107 @@
+#include "tools/endgame/PuzzleHunt.h"
+
+#include <utility>
+
+#include "core/AI.h"
+#include "core/CChessUtil.h"
+#include "core/ICoreSettings.h"
+#include "core/IPositionHost.h"
+#include "core/VeDidaPosition.h"
+#include "tools/endgame/BoardPoint.h"
+#include "tools/endgame/FourSearch.h"
+#include "tools/endgame/Threats.h"
+
+namespace {
+
+// No stored settings: black moves first and no move is forbidden, as in a puzzle.
+class NoSettings : public ICoreSettings {
+ public:
+  bool GetBool(std::string_view, bool opt) const override { return opt; }
+};
+
+}  // namespace
+
+PuzzleHunt::PuzzleHunt(uint64_t seed, std::map<int, int> wanted) : random_(seed), wanted_(std::move(wanted)) {}
+
+bool PuzzleHunt::Run(int maxGames) {
+  for (int game = 0; game < maxGames && LongestWanted() > 0; ++game) PlayGame();
+  return LongestWanted() == 0;
+}
+
+bool PuzzleHunt::Wanted(int blackStones) const {
+  const auto want = wanted_.find(blackStones);
+  if (want == wanted_.end()) return false;
+  const auto have = found_.find(blackStones);
+  return (have == found_.end() ? 0 : static_cast<int>(have->second.size())) < want->second;
+}
+
+int PuzzleHunt::LongestWanted() const {
+  int longest = 0;
+  for (const auto& [stones, count] : wanted_) {
+    if (Wanted(stones)) longest = stones;
+  }
+  return longest;
+}
+
+void PuzzleHunt::PlayGame() {
+  NoSettings settings;
+  VeDidaPosition pos(NullPositionHost::Instance(), settings, random_);
+  pos.StartGame();
+  PlayOpening(pos);
+  // Each side keeps one strength for the game; the weaker ones leave more wins.
+  const int levels[2] = {random_.Range(0, 2), random_.Range(0, 3)};
+  while (static_cast<int>(pos.mvList.size()) < MaxStones) {
+    if (!ComputerMove(pos, levels[pos.Side])) return;
+    const int stones = static_cast<int>(pos.mvList.size());
+    if (stones % 2 == 0 && stones >= MinStones && Consider(pos.PieceBoard)) return;
+  }
+}
+
+// A few stones at random near the centre and near each other, so that no
+// two games begin alike.
+void PuzzleHunt::PlayOpening(VeDidaPosition& pos) {
+  if (!Drop(pos, random_.Range(5, 10), random_.Range(5, 10))) return;
+  const int stones = random_.Range(2, 7);
+  while (static_cast<int>(pos.mvList.size()) < stones) {
+    const BoardLoc near = CChessUtil::MV2LOC(pos.mvList[random_.Range(0, static_cast<int>(pos.mvList.size()))]);
+    const int x = static_cast<int>(near.x) + random_.Range(-2, 3);
+    const int y = static_cast<int>(near.y) + random_.Range(-2, 3);
+    if (OnBoard(x, y) && pos.PieceBoard[x][y] == 0 && !Drop(pos, x, y)) return;
+  }
+}
+
+bool PuzzleHunt::Drop(VeDidaPosition& pos, int x, int y) {
+  pos.LocalPlay(x, y, pos.Side == 0 ? 1 : -1);
+  pos.MakeDrop(CChessUtil::DROP_MV(x, y));
+  return !pos.Win && !pos.IsFull;
+}
+
+bool PuzzleHunt::ComputerMove(VeDidaPosition& pos, int level) {
+  const int color = pos.Side == 0 ? 1 : -1;
+  pos.Ai->aiType = static_cast<AI::PlayerType>(color);
+  pos.Ai->playerType = static_cast<AI::PlayerType>(-color);
+  int px = -1;
+  int py = -1;
+  pos.AIPlay(static_cast<AI::AILevel>(level), 0, 0, 0, [&](int x, int y) {
+    px = x;
+    py = y;
+  });
+  pos.MakeDrop(CChessUtil::DROP_MV(px, py));
+  return !pos.Win && !pos.IsFull;
+}
+
+bool PuzzleHunt::Consider(const BoardGrid& grid) {
+  // Black is to find the win: neither side may hold a four already.
+  if (!Threats::FivePoints(grid, 1).empty() || !Threats::FivePoints(grid, -1).empty()) return false;
+  const int stones = FourSearch(grid).ShortestWin(LongestWanted());
+  if (stones == 0 || !Wanted(stones)) return false;
+  std::vector<int> line = FourSearch(grid).CleanLine(stones);
+  if (line.empty() || !seen_.insert(SymmetryKey(grid)).second) return false;
+
+  FourSearch counts(grid);
+  const int starts = counts.WinningStarts(stones);
+  if (counts.OutOfBudget() || starts == 0) return false;
+  const double hardness = static_cast<double>(counts.FourStarts()) / starts;
+  found_[stones].push_back(Puzzle{grid, std::move(line), stones, hardness});
+  return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Finds levels in seeded games of the computer against itself: after each
+// white stone the position is searched for black's shortest win by fours,
+// and a position whose win has a length still wanted becomes a level. A game
+// gives at most one level, and no level repeats another under the board's
+// symmetries.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "tools/endgame/Puzzle.h"
+
+class VeDidaPosition;
+
+class PuzzleHunt {
+ public:
+  // wanted: how many levels of each line length (black stones) to find.
+  PuzzleHunt(uint64_t seed, std::map<int, int> wanted);
+
+  // Plays games until every wanted count is met or `maxGames` are played;
+  // true when all were met.
+  bool Run(int maxGames);
+  const std::vector<Puzzle>& Found(int blackStones) { return found_[blackStones]; }
+
+ private:
+  static constexpr int MinStones = 8;
+  static constexpr int MaxStones = 60;
+
+  void PlayGame();
+  void PlayOpening(VeDidaPosition& pos);
+  // Places one stone as the game does; false once the game is over.
+  bool Drop(VeDidaPosition& pos, int x, int y);
+  bool ComputerMove(VeDidaPosition& pos, int level);
+  bool Consider(const BoardGrid& grid);
+  bool Wanted(int blackStones) const;
+  int LongestWanted() const;
+
+  Engine::Random random_;
+  std::map<int, int> wanted_;
+  std::map<int, std::vector<Puzzle>> found_;
+  std::set<std::string> seen_;
+};
