@@ -27,7 +27,7 @@ struct Point {
 };
 
 Point ToPoint(int code) {
-  const BoardLoc loc = CChessUtil::MV2LOC(code);
+  const auto loc = CChessUtil::MV2LOC(code);
   return {static_cast<int>(loc.x), static_cast<int>(loc.y)};
 }
 

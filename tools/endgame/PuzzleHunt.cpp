@@ -63,7 +63,7 @@ void PuzzleHunt::PlayOpening(VeDidaPosition& pos) {
   if (!Drop(pos, random_.Range(5, 10), random_.Range(5, 10))) return;
   const int stones = random_.Range(2, 7);
   while (static_cast<int>(pos.mvList.size()) < stones) {
-    const BoardLoc near = CChessUtil::MV2LOC(pos.mvList[random_.Range(0, static_cast<int>(pos.mvList.size()))]);
+    const auto near = CChessUtil::MV2LOC(pos.mvList[random_.Range(0, static_cast<int>(pos.mvList.size()))]);
     const int x = static_cast<int>(near.x) + random_.Range(-2, 3);
     const int y = static_cast<int>(near.y) + random_.Range(-2, 3);
     if (OnBoard(x, y) && pos.PieceBoard[x][y] == 0 && !Drop(pos, x, y)) return;
