@@ -19,9 +19,4 @@ std::shared_ptr<Font> Font::Builtin(std::string_view fileName) {
   return std::make_shared<Font>(fileName, kArial);
 }
 
-Event<std::shared_ptr<Font>>& Font::TextureRebuilt() {
-  static Event<std::shared_ptr<Font>> event;
-  return event;
-}
-
 }  // namespace Engine

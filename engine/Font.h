@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/Asset.h"
-#include "engine/Event.h"
 #include "engine/ResourceFile.h"
 
 namespace Engine {
@@ -23,10 +22,6 @@ class Font : public Asset {
   static std::shared_ptr<Font> Builtin(std::string_view fileName);
 
   const std::filesystem::path& File() const { return file_; }
-
-  // Raised with a font whose glyph texture was rebuilt (characters were
-  // added to it), so that the texts drawn with it can refresh.
-  static Event<std::shared_ptr<Font>>& TextureRebuilt();
 
  private:
   std::filesystem::path file_;

@@ -1,18 +1,18 @@
 #include "framework/localization/TextFontFix.h"
 
-#include "engine/Font.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "framework/localization/TextFontReassign.h"
 
 namespace OriPlugin::UI {
 
 void TextFontFix::Awake() {
-  subscription_ = Engine::Font::TextureRebuilt().Subscribe([this](std::shared_ptr<Engine::Font> font) {
+  subscription_ = Engine::Text::FontTextureRebuilt().AddListener([this](const Engine::Font* font) {
     for (TextFontReassign* reassign : gameObject()->GetComponentsInChildren<TextFontReassign>())
-      if (reassign->IsActiveAndEnabled()) reassign->UpdateFont(font.get());
+      if (reassign->IsActiveAndEnabled()) reassign->UpdateFont(font);
   });
 }
 
-void TextFontFix::OnDestroy() { Engine::Font::TextureRebuilt().Unsubscribe(subscription_); }
+void TextFontFix::OnDestroy() { Engine::Text::FontTextureRebuilt().RemoveListener(subscription_); }
 
 }  // namespace OriPlugin::UI

@@ -1,8 +1,6 @@
 #pragma once
 // While it exists, a rebuilt glyph texture of a font makes every active
 // TextFontReassign on its object and below it refresh its text.
-#include <cstdint>
-
 #include "engine/Component.h"
 
 namespace OriPlugin::UI {
@@ -13,7 +11,7 @@ class TextFontFix : public Engine::Component {
   void OnDestroy() override;
 
  private:
-  uint64_t subscription_ = 0;
+  int subscription_ = 0;
 };
 
 }  // namespace OriPlugin::UI

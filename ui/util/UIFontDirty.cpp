@@ -17,12 +17,12 @@ void UIFontDirty::Awake() {
 
 void UIFontDirty::Start() {
   if (m_Instance.Get() != this) return;
-  subscription_ = Engine::Font::TextureRebuilt().Subscribe(
-      [this](std::shared_ptr<Engine::Font> font) { OnFontTextureRebuilt(font); });
+  subscription_ = Engine::Text::FontTextureRebuilt().AddListener(
+      [this](const Engine::Font* font) { OnFontTextureRebuilt(font); });
   m_RebuildForFont = &Engine::Text::RebuildForFont;
 }
 
-void UIFontDirty::OnFontTextureRebuilt(const std::shared_ptr<Engine::Font>& font) {
+void UIFontDirty::OnFontTextureRebuilt(const Engine::Font* font) {
   for (auto& node : m_FontUpdateList) {
     if (node.font() == font) {
       node.Validate();
@@ -36,13 +36,13 @@ void UIFontDirty::LateUpdate() {
   if (!m_RebuildForFont) return;
   for (auto& node : m_FontUpdateList) {
     if (!node.NeedUpdate()) continue;
-    m_RebuildForFont(node.font().get());
+    m_RebuildForFont(node.font());
     node.Invalidate();
   }
 }
 
 void UIFontDirty::OnDestroy() {
-  if (subscription_) Engine::Font::TextureRebuilt().Unsubscribe(subscription_);
+  if (subscription_) Engine::Text::FontTextureRebuilt().RemoveListener(subscription_);
   if (m_Instance.Get() == this) m_Instance.Reset();
 }
 

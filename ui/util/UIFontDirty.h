@@ -2,14 +2,15 @@
 // Refreshes the texts of a font once per frame after its glyph texture was
 // rebuilt, however many notices arrived. One live instance per game: a
 // second one destroys its own object.
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Font.h"
 #include "engine/Object.h"
+
+namespace Engine {
+class Font;
+}
 
 namespace OriUI {
 
@@ -17,14 +18,14 @@ class UIFontDirty : public Engine::Component {
  public:
   class FontUpdateNode {
    public:
-    explicit FontUpdateNode(const std::shared_ptr<Engine::Font>& font) : m_FontRebuilt(font) { Validate(); }
-    void Validate() { m_FontTextureRebuilt = !m_FontRebuilt.expired(); }
+    explicit FontUpdateNode(const Engine::Font* font) : m_FontRebuilt(font) { Validate(); }
+    void Validate() { m_FontTextureRebuilt = m_FontRebuilt != nullptr; }
     void Invalidate() { m_FontTextureRebuilt = false; }
-    bool NeedUpdate() const { return m_FontTextureRebuilt && !m_FontRebuilt.expired(); }
-    std::shared_ptr<Engine::Font> font() const { return m_FontRebuilt.lock(); }
+    bool NeedUpdate() const { return m_FontTextureRebuilt && m_FontRebuilt != nullptr; }
+    const Engine::Font* font() const { return m_FontRebuilt; }
 
    private:
-    std::weak_ptr<Engine::Font> m_FontRebuilt;
+    const Engine::Font* m_FontRebuilt;
     bool m_FontTextureRebuilt = false;
   };
 
@@ -39,11 +40,11 @@ class UIFontDirty : public Engine::Component {
   void OnDestroy() override;
 
  private:
-  void OnFontTextureRebuilt(const std::shared_ptr<Engine::Font>& font);
+  void OnFontTextureRebuilt(const Engine::Font* font);
 
   std::function<void(const Engine::Font*)> m_RebuildForFont;
   std::vector<FontUpdateNode> m_FontUpdateList;
-  uint64_t subscription_ = 0;
+  int subscription_ = 0;
 };
 
 }  // namespace OriUI

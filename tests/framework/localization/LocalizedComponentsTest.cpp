@@ -205,14 +205,15 @@ TEST_F(LocalizedComponentsTest, TextFontFixRefreshesTheTextsOfTheRebuiltFont) {
   ASSERT_NE(text->font(), nullptr);
   text->Geometry();
 
-  Engine::Font::TextureRebuilt().Raise(std::make_shared<Engine::Font>("Other", "other.ttf"));
+  const auto other = std::make_shared<Engine::Font>("Other", "other.ttf");
+  Engine::Text::FontTextureRebuilt().Invoke(other.get());
   EXPECT_FALSE(text->VerticesDirty()) << "another font";
-  Engine::Font::TextureRebuilt().Raise(text->font());
+  Engine::Text::FontTextureRebuilt().Invoke(text->font().get());
   EXPECT_TRUE(text->VerticesDirty());
 
   Engine::Object::DestroyImmediate(root->GetComponent<OriPlugin::UI::TextFontFix>());
   text->Geometry();
-  Engine::Font::TextureRebuilt().Raise(text->font());
+  Engine::Text::FontTextureRebuilt().Invoke(text->font().get());
   EXPECT_FALSE(text->VerticesDirty()) << "no longer listening";
 }
 

@@ -120,9 +120,9 @@ TEST_F(UiUtilComponentsTest, UIFontDirtyRefreshesEachRebuiltFontOncePerFrame) {
   text->Geometry();
   ASSERT_FALSE(text->VerticesDirty());
 
-  Engine::Font::TextureRebuilt().Raise(font);
-  Engine::Font::TextureRebuilt().Raise(font);
-  Engine::Font::TextureRebuilt().Raise(other);
+  Engine::Text::FontTextureRebuilt().Invoke(font.get());
+  Engine::Text::FontTextureRebuilt().Invoke(font.get());
+  Engine::Text::FontTextureRebuilt().Invoke(other.get());
   EXPECT_EQ(dirty->FontUpdateList().size(), 2u);
   EXPECT_TRUE(dirty->FontUpdateList()[0].NeedUpdate());
   Engine::Runtime::Tick(0.1f);
@@ -133,8 +133,7 @@ TEST_F(UiUtilComponentsTest, UIFontDirtyRefreshesEachRebuiltFontOncePerFrame) {
   text->Geometry();
   Engine::Runtime::Tick(0.1f);
   EXPECT_FALSE(text->VerticesDirty()) << "nothing rebuilt, nothing refreshed";
-  other.reset();
-  EXPECT_EQ(dirty->FontUpdateList()[1].font(), nullptr);
+  EXPECT_EQ(dirty->FontUpdateList()[1].font(), other.get());
 }
 
 }  // namespace
