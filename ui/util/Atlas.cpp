@@ -5,6 +5,9 @@
 
 namespace OriUI {
 
+// Every program that uses atlases can load them without asking first.
+[[maybe_unused]] const bool kLoaderRegistered = (Atlas::RegisterLoader(), true);
+
 void Atlas::RegisterLoader() {
   Engine::Resources::RegisterLoader<Atlas>({".atlas"}, [](const Engine::ResourceFile& file) {
     return FromSpriteAtlas(Engine::SpriteAtlas::Decode(file));

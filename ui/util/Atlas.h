@@ -1,7 +1,7 @@
 #pragma once
 // A named sprite collection: the sprites of a packed atlas with their names,
 // looked up by exact name. Loaded from the same ".atlas" resources as the
-// engine's sprite atlases (register the loader first).
+// engine's sprite atlases; the loader registers itself at start-up.
 #include <map>
 #include <memory>
 #include <optional>

@@ -25,12 +25,21 @@ std::string ReadAll(const fs::path& file) {
   return out.str();
 }
 
+void AddMatches(const std::string& text, const std::regex& pattern, std::set<std::string>& keys) {
+  for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) keys.insert((*it)[1]);
+}
+
 // Keys named by literal in look-ups: t("KEY"), ToLocalized("KEY", ...),
-// LocalText::Get("KEY").
+// LocalText::Get("KEY"), the key constants LString::KEY (each equal to its
+// name), and the "Key" settings of the text helpers in the templates.
 std::set<std::string> KeysLookedUp() {
   static const std::regex lookup(R"re((?:\bt|\bToLocalized|LocalText::Get)\(\s*"([A-Za-z0-9_]+)")re");
+  static const std::regex constant(R"re(\bLString::([A-Za-z0-9_]+)\b(?!\s*\())re");
+  static const std::regex setting(R"re("Key"\s*:\s*"([^"]+)")re");
   std::set<std::string> keys;
   const fs::path root = GOMOKU_SOURCE_DIR;
+  for (const auto& entry : fs::recursive_directory_iterator(GOMOKU_RES_DIR))
+    if (entry.path().extension() == ".prefab") AddMatches(ReadAll(entry.path()), setting, keys);
   for (const char* area : {"app", "client", "core", "engine", "framework", "screens", "ui"}) {
     if (!fs::is_directory(root / area)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / area)) {
@@ -39,7 +48,8 @@ std::set<std::string> KeysLookedUp() {
       // The localization code's own comments name example keys.
       if (entry.path().parent_path() == root / "framework" / "localization") continue;
       const std::string code = ReadAll(entry.path());
-      for (std::sregex_iterator it(code.begin(), code.end(), lookup), end; it != end; ++it) keys.insert((*it)[1]);
+      AddMatches(code, lookup, keys);
+      AddMatches(code, constant, keys);
     }
   }
   return keys;
