@@ -1,6 +1,7 @@
 #include "ui/stack/UIMod.h"
 
-#include "engine/Resources.h"
+#include "engine/Template.h"
+#include "framework/localization/LResources.h"
 
 namespace OriUI {
 
@@ -13,7 +14,8 @@ UIMod<>::TemplateLoader& Loader() {
 
 UITemplate UIMod<void>::GetTemplate(std::string_view name) {
   if (const auto& loader = Loader()) return loader(name);
-  return Engine::Resources::Load<Engine::Template>(name);
+  Engine::Template::RegisterLoader();
+  return OriPlugin::Localization::LResources::Load<Engine::Template>(name);
 }
 
 void UIMod<void>::SetTemplateLoader(TemplateLoader loader) { Loader() = std::move(loader); }

@@ -19,10 +19,10 @@ class UIMod<void> : public UIStack {
  public:
   using TemplateLoader = std::function<UITemplate(std::string_view name)>;
 
-  // The template of a resource path, or none when nothing holds it.
+  // The template of a resource path, from the current language's folder
+  // first, then the plain path; none when neither holds it.
   static UITemplate GetTemplate(std::string_view name);
-  // Replaces how templates are found (the localized loader); none restores
-  // the plain resource load.
+  // Replaces how templates are found (tests); none restores the localized loader.
   static void SetTemplateLoader(TemplateLoader loader);
 
   // The template forms stay reachable through UIStack.
