@@ -23,6 +23,7 @@
 #include "engine/TimedSteps.h"
 #include "engine/ui/Image.h"
 #include "framework/json/JObject.h"
+#include "framework/localization/LResources.h"
 
 namespace {
 
@@ -427,7 +428,8 @@ void CChess::ShowFirstHint() {
 }
 
 void CChess::SpawnFx(std::string_view fxPath) {
-  const auto fx = Engine::Template::Load(fxPath);
+  Engine::Template::RegisterLoader();
+  const auto fx = OriPlugin::Localization::LResources::Load<Engine::Template>(fxPath);
   if (!fx) {
     Engine::Log::Warning("No effect " + std::string(fxPath), this);
     return;
