@@ -23,6 +23,11 @@ std::string FrameLog::Value(const JToken& value) {
   return copy.ToString();
 }
 
+std::string FrameLog::Received(std::string_view text) {
+  JToken parsed = JToken::OptParse(text, JToken());
+  return parsed ? Value(parsed) : std::string(text);
+}
+
 bool FrameLog::IsSecretName(std::string_view name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

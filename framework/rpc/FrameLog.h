@@ -17,6 +17,9 @@ class FrameLog {
   static std::string Param(std::string_view action, const Data::Json::JToken& param);
   // Any other value (a result, extra data); the empty text for none.
   static std::string Value(const Data::Json::JToken& value);
+  // A received frame text that could not be handled: masked when it is JSON
+  // at all, else as it came.
+  static std::string Received(std::string_view text);
 
  private:
   static bool IsSecretName(std::string_view name);

@@ -40,10 +40,10 @@ class RPCReq : public Data::Json::IToJson, public std::enable_shared_from_this<R
   void RetError(std::string error, Data::Json::JToken ret = {}) { Ret(std::move(error), std::move(ret)); }
 
   int32_t ID;
-  std::string Action;             // "Module.Method"
-  Data::Json::JObject Param;      // may be absent on an outgoing call
-  OnRPCResp OnResp;               // none makes the call a push
-  int64_t StartTime = 0;          // the link's clock in ms, when sent awaiting a reply
+  std::string Action;         // "Module.Method"
+  Data::Json::JObject Param;  // may be absent on an outgoing call
+  OnRPCResp OnResp;           // none makes the call a push
+  int64_t StartTime = 0;      // the link's clock in ms, when sent awaiting a reply
 };
 
 }  // namespace OriPlugin::RPC

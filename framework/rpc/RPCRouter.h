@@ -25,12 +25,11 @@ class RPCRouter {
   // Every marked method of obj's class, bound to obj under its own name.
   // obj must outlive its registration (Remove the module first).
   template <class T>
-    requires requires { T::RPCInvokes(); }
+  requires requires { T::RPCInvokes(); }
   void Register(const std::string& module, T& obj) {
     for (const auto& invoke : T::RPCInvokes()) {
-      Register(module, std::string(invoke.Name), [&obj, method = invoke.Method](const RPCReqPtr& req) {
-        (obj.*method)(req);
-      });
+      Register(module, std::string(invoke.Name),
+               [&obj, method = invoke.Method](const RPCReqPtr& req) { (obj.*method)(req); });
     }
   }
   void Register(const std::string& module, const std::string& method, OnRPCReq cb);

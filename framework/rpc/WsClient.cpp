@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "framework/json/JObject.h"
 #include "framework/rpc/FrameLog.h"
-#include "framework/security/AESUtil.h"
 #include "framework/rpc/WsUrl.h"
+#include "framework/security/AESUtil.h"
 
 namespace OriPlugin::RPC {
 
@@ -33,30 +33,10 @@ void Guarded(std::string_view line, Fn&& fn) {
   }
 }
 
-// Refuses texts nested deeper than the limit, so that parsing cannot run
-// out of stack on a hostile frame.
-void CheckDepth(std::string_view text) {
-  int depth = 0;
-  char quote = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (quote) {
-      if (c == '\\') ++i;
-      else if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '{' || c == '[') {
-      if (++depth > WsClient::kMaxFrameDepth)
-        throw JsonError("JSON nested deeper than " + std::to_string(WsClient::kMaxFrameDepth) + " levels");
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-}
-
 std::string ReplyLine(std::string_view arrow, const RPCResp& resp) {
-  return "[WS] " + std::string(arrow) + " " + resp.Req->Action + " P:" + FrameLog::Param(resp.Req->Action, resp.Req->Param) +
-         " -> E:" + resp.Error.value_or("") + " R:" + FrameLog::Value(resp.Ret);
+  return "[WS] " + std::string(arrow) + " " + resp.Req->Action +
+         " P:" + FrameLog::Param(resp.Req->Action, resp.Req->Param) + " -> E:" + resp.Error.value_or("") +
+         " R:" + FrameLog::Value(resp.Ret);
 }
 
 void LogReply(std::string_view arrow, const RPCResp& resp) {
@@ -181,7 +161,8 @@ void WsClient::SendJson(const JObject& frame) {
   if (!IsConnected()) return;
   if (!CipherOn()) return socket_->Send(frame.ToString());
   // A key of the wrong size fails here; the frame is dropped, never sent plain.
-  Guarded("[WS] frame cipher failed", [&] { socket_->Send(Security::AESUtil::Encrypt(frame.ToString(), EncryptKey, EncryptIV)); });
+  Guarded("[WS] frame cipher failed",
+          [&] { socket_->Send(Security::AESUtil::Encrypt(frame.ToString(), EncryptKey, EncryptIV)); });
 }
 
 void WsClient::InvokeResp(const RPCResp& resp) {
@@ -278,12 +259,11 @@ void WsClient::HandleMessage(int serial, const std::string& text) {
   lastRecv_ = clock_();
   try {
     std::string plain = CipherOn() ? Security::AESUtil::Decrypt(text, EncryptKey, EncryptIV) : text;
-    CheckDepth(plain);
     JToken root = JToken::Parse(plain);
     if (!root || !root.IsObject()) throw JsonError("a frame must be a JSON object");
     HandleFrame(serial, root.AsObject());
   } catch (const std::exception& e) {
-    Log::Error("[WS] 收到数据格式异常：" + text);
+    Log::Error("[WS] 收到数据格式异常：" + FrameLog::Received(text));
     Log::Error(e.what());
   }
 }

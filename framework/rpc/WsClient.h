@@ -42,8 +42,6 @@ class WsClient : public Engine::Component {
   static constexpr int64_t RECON_INTERVAL2 = 30000;
   static constexpr std::string_view ERR_OFFLINE = "与服务器的连接已断开";
   static constexpr std::string_view ERR_TIMEOUT = "请求超时";
-  // Frames nested deeper than this are refused before parsing.
-  static constexpr int kMaxFrameDepth = 64;
 
   // The application's clock unless a test hands in its own.
   explicit WsClient(Clock clock = AppClock());

@@ -69,10 +69,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
   void Start() override {
     net::post(strand_, [self = this->shared_from_this()] {
-      self->resolver_.async_resolve(self->url_.Host, self->url_.Port,
-                                    [self](beast::error_code ec, tcp::resolver::results_type results) {
-                                      self->OnResolve(ec, results);
-                                    });
+      self->resolver_.async_resolve(
+          self->url_.Host, self->url_.Port,
+          [self](beast::error_code ec, tcp::resolver::results_type results) { self->OnResolve(ec, results); });
     });
   }
 
@@ -134,7 +133,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     ws_.async_handshake(host + ":" + url_.Port, url_.Target, [self = this->shared_from_this()](beast::error_code ec) {
       if (ec) return self->Finish();
       self->shared_->open = true;
-      self->shared_->Raise([](auto& h) { if (h.OnOpen) h.OnOpen(); });
+      self->shared_->Raise([](auto& h) {
+        if (h.OnOpen) h.OnOpen();
+      });
       if (self->closing_) return self->StartClose();
       self->Read();
     });
@@ -145,7 +146,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       if (ec) return self->Finish();
       if (self->ws_.got_text()) {
         std::string text = beast::buffers_to_string(self->buffer_.data());
-        self->shared_->Raise([&](auto& h) { if (h.OnMessage) h.OnMessage(std::move(text)); });
+        self->shared_->Raise([&](auto& h) {
+          if (h.OnMessage) h.OnMessage(std::move(text));
+        });
       }
       self->buffer_.consume(self->buffer_.size());
       self->Read();
@@ -182,7 +185,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     shared_->open = false;
     beast::error_code ignored;
     beast::get_lowest_layer(ws_).socket().close(ignored);
-    shared_->Raise([](auto& h) { if (h.OnClose) h.OnClose(); });
+    shared_->Raise([](auto& h) {
+      if (h.OnClose) h.OnClose();
+    });
   }
 
   net::strand<net::io_context::executor_type> strand_;

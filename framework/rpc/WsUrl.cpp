@@ -12,9 +12,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
                     [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
 }
 
-bool IsHostChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
-}
+bool IsHostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_'; }
 
 bool IsTargetChar(char c) {
   // Printable ASCII without blanks, quotes, angle brackets or a fragment.

@@ -72,14 +72,16 @@ SelfSigned MakeSelfSigned() {
   X509V3_CTX ctx;
   X509V3_set_ctx_nodb(&ctx);
   X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-  for (auto [nid, value] : {std::pair{NID_subject_alt_name, "DNS:localhost"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+  for (auto [nid, value] :
+       {std::pair{NID_subject_alt_name, "DNS:localhost"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
     X509_add_ext(cert, ext, -1);
     X509_EXTENSION_free(ext);
   }
   X509_sign(cert, key, EVP_sha256());
-  SelfSigned out{ToPem([&](BIO* b) { return PEM_write_bio_X509(b, cert); }),
-                 ToPem([&](BIO* b) { return PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr, nullptr); })};
+  SelfSigned out{ToPem([&](BIO* b) { return PEM_write_bio_X509(b, cert); }), ToPem([&](BIO* b) {
+                   return PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr, nullptr);
+                 })};
   X509_free(cert);
   EVP_PKEY_free(key);
   return out;
@@ -141,9 +143,10 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
 
   void Start() override {
     if constexpr (kTls) {
-      ws_.next_layer().async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
-        if (!ec) self->AcceptWs();
-      });
+      ws_.next_layer().async_handshake(ssl::stream_base::server,
+                                       [self = this->shared_from_this()](beast::error_code ec) {
+                                         if (!ec) self->AcceptWs();
+                                       });
     } else {
       AcceptWs();
     }
@@ -369,8 +372,10 @@ std::string FakeGameServer::RespError(int id, const std::string& error) {
   return "{\"T\":\"Resp\",\"ID\":" + std::to_string(id) + ",\"E\":" + Dump(Json(error)) + "}";
 }
 
-std::string FakeGameServer::Call(std::string_view kind, int id, const std::string& action, const std::string& paramJson) {
-  std::string text = "{\"T\":" + Dump(Json(std::string(kind))) + ",\"ID\":" + std::to_string(id) + ",\"A\":" + Dump(Json(action));
+std::string FakeGameServer::Call(std::string_view kind, int id, const std::string& action,
+                                 const std::string& paramJson) {
+  std::string text =
+      "{\"T\":" + Dump(Json(std::string(kind))) + ",\"ID\":" + std::to_string(id) + ",\"A\":" + Dump(Json(action));
   if (!paramJson.empty()) text += ",\"P\":" + paramJson;
   return text + "}";
 }

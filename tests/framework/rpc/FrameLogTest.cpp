@@ -1,8 +1,7 @@
-#include "framework/rpc/FrameLog.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/json/JObject.h"
+#include "framework/rpc/FrameLog.h"
 
 namespace OriPlugin::RPC {
 namespace {
@@ -17,7 +16,8 @@ TEST(FrameLogTest, MasksTheLogInCallsWholeAndSecretMembersAnywhere) {
   EXPECT_EQ(FrameLog::Param("User.Login", nullptr), "");
   EXPECT_EQ(FrameLog::Param("User.login", login), R"({"account":"ann","password":"***"})");
 
-  JObject nested = JObject::Parse(R"({"a":[{"AccessToken":1,"b":{"newPwd":"p","passwd":"q"}}],"tokens":[1,2],"keep":"y"})");
+  JObject nested =
+      JObject::Parse(R"({"a":[{"AccessToken":1,"b":{"newPwd":"p","passwd":"q"}}],"tokens":[1,2],"keep":"y"})");
   EXPECT_EQ(FrameLog::Value(nested),
             R"({"a":[{"AccessToken":"***","b":{"newPwd":"***","passwd":"***"}}],"tokens":"***","keep":"y"})");
   // The logged copy is masked, the frame itself is not.

@@ -1,8 +1,8 @@
-#include "framework/rpc/RPCRouter.h"
-
 #include <gtest/gtest.h>
 
 #include <span>
+
+#include "framework/rpc/RPCRouter.h"
 
 namespace OriPlugin::RPC {
 namespace {

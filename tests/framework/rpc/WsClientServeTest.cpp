@@ -57,13 +57,15 @@ TEST_F(WsClientServeTest, CallsWithoutAHandlerAreRefusedAndPushesDropped) {
   auto resps = WaitFrames("Resp", actions.size());
   ASSERT_EQ(resps.size(), actions.size());
   for (size_t i = 0; i < actions.size(); ++i)
-    EXPECT_EQ(resps[i], R"({"T":"Resp","ID":)" + std::to_string(106 + i) + R"(,"E":"RPC\u8BF7\u6C42\u4E0D\u652F\u6301"})");
+    EXPECT_EQ(resps[i],
+              R"({"T":"Resp","ID":)" + std::to_string(106 + i) + R"(,"E":"RPC\u8BF7\u6C42\u4E0D\u652F\u6301"})");
 }
 
 TEST_F(WsClientServeTest, AFailingHandlerIsLoggedAndSendsNoReply) {
   client.Router.Register("Game", "OnAddMove", [](const RPCReqPtr& req) { req->Param["mv"].AsInt(); });
   client.Router.Register("Game", "OnNext", [](const RPCReqPtr& req) { req->RetSuccess(1); });
-  ASSERT_TRUE(Call(FakeGameServer::Call("Req", 1, "Game.OnAddMove", "{}"), [&] { return log.Has(LogLevel::Error, "RPC处理发生异常"); }));
+  ASSERT_TRUE(Call(FakeGameServer::Call("Req", 1, "Game.OnAddMove", "{}"),
+                   [&] { return log.Has(LogLevel::Error, "RPC处理发生异常"); }));
   server.Send(1, FakeGameServer::Call("Req", 2, "Game.OnNext", "{}"));
   auto resps = WaitFrames("Resp", 1);
   ASSERT_EQ(resps.size(), 1u);
@@ -73,7 +75,8 @@ TEST_F(WsClientServeTest, AFailingHandlerIsLoggedAndSendsNoReply) {
 TEST_F(WsClientServeTest, ALateAnswerGoesOnlyToTheConnectionThatAsked) {
   RPCReqPtr kept;
   client.Router.Register("Game", "RequestAIMove", [&](const RPCReqPtr& req) { kept = req; });
-  ASSERT_TRUE(Call(FakeGameServer::Call("Req", 9, "Game.RequestAIMove", R"({"side":0})"), [&] { return kept != nullptr; }));
+  ASSERT_TRUE(
+      Call(FakeGameServer::Call("Req", 9, "Game.RequestAIMove", R"({"side":0})"), [&] { return kept != nullptr; }));
   bool closed = false;
   client.OnClosed.Add([&] { closed = true; });
   server.Drop(1);
@@ -86,7 +89,7 @@ TEST_F(WsClientServeTest, ALateAnswerGoesOnlyToTheConnectionThatAsked) {
 }
 
 TEST_F(WsClientServeTest, MalformedFramesAreLoggedAndDroppedAndTheLinkStays) {
-  std::string deep(WsClient::kMaxFrameDepth + 1, '[');
+  std::string deep(100000, '[');
   const std::vector<std::string> frames = {
       "not json",
       "[1,2]",
@@ -109,6 +112,13 @@ TEST_F(WsClientServeTest, MalformedFramesAreLoggedAndDroppedAndTheLinkStays) {
   for (const auto& frame : frames) EXPECT_TRUE(log.Has(LogLevel::Error, "[WS] 收到数据格式异常：" + frame)) << frame;
   EXPECT_TRUE(client.IsConnected());
   EXPECT_TRUE(server.FramesOfKind("Resp").empty());
+}
+
+TEST_F(WsClientServeTest, AMalformedFrameIsLoggedWithItsSecretsMasked) {
+  server.Send(1, R"({"T":"Resp","P":{"sessionToken":"tok-9"}})");
+  ASSERT_TRUE(Pump([&] { return log.Count(LogLevel::Error) > 0; }));
+  EXPECT_TRUE(log.Has(LogLevel::Error, R"([WS] 收到数据格式异常：{"T":"Resp","P":{"sessionToken":"***"}})"));
+  for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("tok-9"), std::string::npos);
 }
 
 TEST_F(WsClientServeTest, AFrameOfAnotherKindIsIgnored) {

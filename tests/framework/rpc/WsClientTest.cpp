@@ -1,10 +1,9 @@
 // The link's calls, time-outs, closes, heartbeat and reconnection, over a
 // real socket to the fake server, on the test's clock.
-#include "framework/rpc/WsClient.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "framework/rpc/WsClient.h"
 #include "framework/security/AESUtil.h"
 #include "tests/framework/rpc/WsClientFixture.h"
 
@@ -259,8 +258,8 @@ TEST_F(WsClientTest, ADisabledLinkClosesAndStopsReconnecting) {
 }
 
 TEST_F(WsClientTest, BadAddressesAreRefusedAndDisableTheLink) {
-  const std::vector<std::string> urls = {"", "http://127.0.0.1:80/", "ws:/x", "ws://", "ws://host:99999/",
-                                         "ws://a b/", "ws://[::1/", "127.0.0.1:80"};
+  const std::vector<std::string> urls = {
+      "", "http://127.0.0.1:80/", "ws:/x", "ws://", "ws://host:99999/", "ws://a b/", "ws://[::1/", "127.0.0.1:80"};
   for (const auto& url : urls) {
     client.SetEnabled(true);
     client.URL = url;
@@ -318,7 +317,8 @@ TEST_F(WsClientTest, WithTheFrameCipherOnFramesTravelEnciphered) {
   ConnectAndWait();
   client.PushNow("Test.Secret", Obj(R"({"a":1})"));
   ASSERT_TRUE(Pump([&] { return !server.Frames().empty(); }));
-  EXPECT_EQ(Security::AESUtil::Decrypt(server.Frames()[0].Text, key, iv), R"({"T":"Push","ID":1,"A":"Test.Secret","P":{"a":1}})");
+  EXPECT_EQ(Security::AESUtil::Decrypt(server.Frames()[0].Text, key, iv),
+            R"({"T":"Push","ID":1,"A":"Test.Secret","P":{"a":1}})");
 
   std::vector<RPCReqPtr> seen;
   client.Router.Register("Test", "Hello", [&](const RPCReqPtr& req) { seen.push_back(req); });

@@ -1,10 +1,9 @@
-#include "framework/rpc/WsSocket.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
 
+#include "framework/rpc/WsSocket.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace OriPlugin::RPC {

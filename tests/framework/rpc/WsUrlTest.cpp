@@ -1,6 +1,6 @@
-#include "framework/rpc/WsUrl.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/rpc/WsUrl.h"
 
 namespace OriPlugin::RPC {
 namespace {
