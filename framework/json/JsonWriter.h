@@ -28,6 +28,8 @@ class JsonWriter {
   void Write(float value);
   void Write(double value);
   void Write(std::string_view text);
+  // Without it a string literal would pick Write(bool).
+  void Write(const char* text) { Write(std::string_view(text)); }
   void WriteNull();
 
   const std::string& Text() const { return text_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/json/JToken.h"
@@ -382,6 +383,21 @@ TEST(JToken, HandlesShareTheirNode) {
   JToken kept = root["child"];
   root = JObject();  // the kept node outlives its tree
   EXPECT_EQ(kept["x"].AsInt(), 1);
+}
+
+// A frame may be read on a socket thread and used and dropped on the main
+// thread, and the other way round; the reading thread may be gone by then.
+TEST(JToken, TreesMoveBetweenThreads) {
+  std::string text = "[";
+  for (int i = 0; i < 20000; ++i) text.append(i ? ",{\"k\":" : "{\"k\":").append(std::to_string(i)).append("}");
+  text += "]";
+  JToken fromWorker;
+  std::thread([&] { fromWorker = JToken::Parse(text); }).join();
+  JToken mine = JToken::Parse(text);
+  std::thread([kept = std::move(mine)]() mutable { EXPECT_EQ(kept.Count(), 20000); kept = JToken(); }).join();
+  EXPECT_EQ(fromWorker[19999]["k"].AsInt(), 19999);
+  fromWorker = JToken();
+  EXPECT_EQ(JToken::Parse(text).Count(), 20000);
 }
 
 TEST(JToken, DeepTreesAreFreedWithoutRecursion) {

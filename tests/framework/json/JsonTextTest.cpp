@@ -279,8 +279,10 @@ TEST(JsonWriter, WriterGuardsItsStructure) {
   writer.WritePropertyName("a");
   EXPECT_THROW(writer.WritePropertyName("b"), JsonError);
   JArray::Parse("[1,{\"b\":null}]").Write(writer);
+  writer.WritePropertyName("s");
+  writer.Write("text");
   writer.WriteObjectEnd();
-  EXPECT_EQ(writer.Text(), R"({"a":[1,{"b":null}]})");
+  EXPECT_EQ(writer.Text(), R"({"a":[1,{"b":null}],"s":"text"})");
   EXPECT_THROW(writer.WriteArrayEnd(), JsonError);
 }
 
