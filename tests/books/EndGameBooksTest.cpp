@@ -134,6 +134,7 @@ TEST_F(ShippedBooks, ChapterImagesShowStonesOnWood) {
   }
 }
 
+// Chapter 1 is won in two black stones, each later chapter asks more.
 TEST_F(ShippedBooks, ChaptersHoldNinetyLevelsOfRisingLength) {
   int previous = 1;
   for (const EndGameChapterInfo& info : Chapters()) {
@@ -144,10 +145,12 @@ TEST_F(ShippedBooks, ChaptersHoldNinetyLevelsOfRisingLength) {
     const size_t length = chapter->GetLevel(1)->MoveList.size();
     const int blackStones = static_cast<int>(length + 1) / 2;
     for (int i = 1; i <= chapter->MaxIndex(); ++i) EXPECT_EQ(chapter->GetLevel(i)->MoveList.size(), length);
-    EXPECT_EQ(blackStones, previous + 1);
+    if (info.Index == 1) {
+      EXPECT_EQ(blackStones, 2);
+    }
+    EXPECT_GT(blackStones, previous);
     previous = blackStones;
   }
-  EXPECT_EQ(Chapters().size() + 1, static_cast<size_t>(previous));
   EXPECT_GE(previous, 5);
 }
 

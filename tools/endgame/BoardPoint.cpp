@@ -47,9 +47,3 @@ std::string SymmetryKey(const BoardGrid& grid) {
   for (int s = 1; s < 8; ++s) key = std::min(key, PositionText(Transformed(grid, s)));
   return key;
 }
-
-int StoneCount(const BoardGrid& grid) {
-  int stones = 0;
-  for (const auto& column : grid) stones += static_cast<int>(std::count_if(column.begin(), column.end(), [](int c) { return c != 0; }));
-  return stones;
-}

@@ -2,7 +2,6 @@
 // A point of the board and the board's eight symmetries, as the generator
 // needs them: move codes, position texts and a key equal for mirrored boards.
 #include <string>
-#include <vector>
 
 #include "core/BoardGrid.h"
 
@@ -20,6 +19,3 @@ std::string PositionText(const BoardGrid& grid);
 
 // The same text for a board and for all its rotations and reflections.
 std::string SymmetryKey(const BoardGrid& grid);
-
-// Stones of both colours on the grid.
-int StoneCount(const BoardGrid& grid);

@@ -7,7 +7,6 @@
 struct Puzzle {
   BoardGrid grid{};
   std::vector<int> line;  // move codes, black first, ending with black's five
-  int blackStones = 0;    // black stones of the line
   // Four-making first stones per winning one: more false leads, harder.
   double hardness = 0;
 };

@@ -102,6 +102,6 @@ bool PuzzleHunt::Consider(const BoardGrid& grid) {
   const int starts = counts.WinningStarts(stones);
   if (counts.OutOfBudget() || starts == 0) return false;
   const double hardness = static_cast<double>(counts.FourStarts()) / starts;
-  found_[stones].push_back(Puzzle{grid, std::move(line), stones, hardness});
+  found_[stones].push_back(Puzzle{grid, std::move(line), hardness});
   return true;
 }
