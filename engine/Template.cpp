@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-struct ComponentSpec {
+struct ComponentDecl {
   std::string type;
   std::string id;
   bool enabled = true;
@@ -25,7 +25,7 @@ struct ComponentSpec {
   std::string where;  // for error texts
 };
 
-struct NodeSpec {
+struct NodeDecl {
   std::string name = "GameObject";
   std::string id;
   bool active = true;
@@ -33,9 +33,9 @@ struct NodeSpec {
   Vector3 position;
   Vector3 rotation;
   Vector3 scale = Vector3::One();
-  std::optional<ComponentSpec> transform;
-  std::vector<ComponentSpec> components;
-  std::vector<NodeSpec> children;
+  std::optional<ComponentDecl> transform;
+  std::vector<ComponentDecl> components;
+  std::vector<NodeDecl> children;
 };
 
 // The objects and components of one instance, by template id.
@@ -80,31 +80,31 @@ Vector3 Triple(const Json& j, const std::string& key, Vector3 fallback, const st
   return j.contains(key) ? NumbersOf(j.at(key), where + " \"" + key + "\"", 2) : fallback;
 }
 
-ComponentSpec ReadComponent(const Json& j, const std::string& where) {
+ComponentDecl ReadComponent(const Json& j, const std::string& where) {
   CheckKeys(j, {"type", "id", "enabled", "settings"}, where);
-  ComponentSpec spec;
-  spec.type = Text(j, "type", where);
-  if (spec.type.empty()) Fail(where, "a component needs its \"type\"");
-  spec.where = where + " component \"" + spec.type + "\"";
-  if (!ComponentFactory::IsRegistered(spec.type)) Fail(where, "the component type \"" + spec.type + "\" is not registered");
-  const auto& entry = ComponentFactory::Find(spec.type);
-  spec.id = Text(j, "id", where);
-  spec.enabled = Typed<bool>(j, "enabled", true, &Json::is_boolean, "true or false", where);
+  ComponentDecl decl;
+  decl.type = Text(j, "type", where);
+  if (decl.type.empty()) Fail(where, "a component needs its \"type\"");
+  decl.where = where + " component \"" + decl.type + "\"";
+  if (!ComponentFactory::IsRegistered(decl.type)) Fail(where, "the component type \"" + decl.type + "\" is not registered");
+  const auto& entry = ComponentFactory::Find(decl.type);
+  decl.id = Text(j, "id", where);
+  decl.enabled = Typed<bool>(j, "enabled", true, &Json::is_boolean, "true or false", where);
   if (j.contains("settings")) {
-    spec.settings = j.at("settings");
-    if (!spec.settings.is_object()) Fail(spec.where, "\"settings\" must be a JSON object");
-    for (const auto& [key, value] : spec.settings.items())
-      if (!entry.settings.contains(key)) Fail(spec.where, "the setting \"" + key + "\" is not declared");
+    decl.settings = j.at("settings");
+    if (!decl.settings.is_object()) Fail(decl.where, "\"settings\" must be a JSON object");
+    for (const auto& [key, value] : decl.settings.items())
+      if (!entry.settings.contains(key)) Fail(decl.where, "the setting \"" + key + "\" is not declared");
   }
-  return spec;
+  return decl;
 }
 
-NodeSpec ReadNode(const Json& j, const std::string& parentPath) {
+NodeDecl ReadNode(const Json& j, const std::string& parentPath) {
   const std::string name = j.is_object() ? Text(j, "name", parentPath, "GameObject") : "";
   const std::string where = "object \"" + parentPath + name + "\"";
   CheckKeys(j, {"name", "id", "active", "layer", "position", "rotation", "scale", "transform", "components", "children"},
             where);
-  NodeSpec node;
+  NodeDecl node;
   node.name = name;
   node.id = Text(j, "id", where);
   node.active = Typed<bool>(j, "active", true, &Json::is_boolean, "true or false", where);
@@ -143,14 +143,14 @@ void AddId(std::set<std::string>& ids, const std::string& id, const std::string&
   if (!id.empty() && !ids.insert(id).second) Fail(where, "the id \"" + id + "\" is used twice");
 }
 
-void CollectIds(const NodeSpec& node, std::set<std::string>& objects, std::set<std::string>& components) {
+void CollectIds(const NodeDecl& node, std::set<std::string>& objects, std::set<std::string>& components) {
   AddId(objects, node.id, "object \"" + node.name + "\"");
   if (node.transform) AddId(components, node.transform->id, node.transform->where);
   for (const auto& c : node.components) AddId(components, c.id, c.where);
   for (const auto& child : node.children) CollectIds(child, objects, components);
 }
 
-void CheckAllReferences(const NodeSpec& node, const std::set<std::string>& objects,
+void CheckAllReferences(const NodeDecl& node, const std::set<std::string>& objects,
                         const std::set<std::string>& components) {
   if (node.transform) CheckReferences(node.transform->settings, objects, components, node.transform->where);
   for (const auto& c : node.components) CheckReferences(c.settings, objects, components, c.where);
@@ -166,7 +166,7 @@ struct SettingSource::Impl {
 };
 
 struct Template::Impl {
-  NodeSpec root;
+  NodeDecl root;
 };
 
 namespace {
@@ -174,14 +174,14 @@ namespace {
 // One component waiting for its settings.
 struct PendingSettings {
   Ref<Component> component;
-  const ComponentSpec* spec;
+  const ComponentDecl* decl;
 };
 
 void Register(Resolver& refs, const std::string& id, Component* c) {
   if (!id.empty()) refs.components[id] = Ref<Component>(c);
 }
 
-void AddComponents(GameObject* object, const NodeSpec& node, Resolver& refs, std::vector<PendingSettings>& pending) {
+void AddComponents(GameObject* object, const NodeDecl& node, Resolver& refs, std::vector<PendingSettings>& pending) {
   if (node.transform) {
     std::unique_ptr<Component> made = ComponentFactory::Create(node.transform->type);
     if (!dynamic_cast<Transform*>(made.get())) Fail(node.transform->where, "is not a kind of Transform");
@@ -189,15 +189,15 @@ void AddComponents(GameObject* object, const NodeSpec& node, Resolver& refs, std
     Register(refs, node.transform->id, object->transform());
     pending.push_back({Ref<Component>(object->transform()), &*node.transform});
   }
-  for (const auto& spec : node.components) {
-    Component* c = object->AddComponent(ComponentFactory::Create(spec.type));
-    c->SetEnabled(spec.enabled);
-    Register(refs, spec.id, c);
-    pending.push_back({Ref<Component>(c), &spec});
+  for (const auto& decl : node.components) {
+    Component* c = object->AddComponent(ComponentFactory::Create(decl.type));
+    c->SetEnabled(decl.enabled);
+    Register(refs, decl.id, c);
+    pending.push_back({Ref<Component>(c), &decl});
   }
 }
 
-GameObject* BuildNode(const NodeSpec& node, Transform* parent, Resolver& refs, std::vector<PendingSettings>& pending) {
+GameObject* BuildNode(const NodeDecl& node, Transform* parent, Resolver& refs, std::vector<PendingSettings>& pending) {
   GameObject* object = GameObject::Create(node.name);
   object->SetActive(parent ? node.active : false);  // the root waits, inactive, until it is complete
   if (!parent) refs.root = object;
@@ -214,10 +214,10 @@ GameObject* BuildNode(const NodeSpec& node, Transform* parent, Resolver& refs, s
 }
 
 void ApplySettings(const PendingSettings& p, const Resolver& refs) {
-  const auto& entry = ComponentFactory::Find(p.spec->type);
-  for (const auto& [key, value] : p.spec->settings.items()) {
+  const auto& entry = ComponentFactory::Find(p.decl->type);
+  for (const auto& [key, value] : p.decl->settings.items()) {
     SettingSource source(std::make_shared<SettingSource::Impl>(
-        SettingSource::Impl{value, refs, p.spec->where + " setting \"" + key + "\""}));
+        SettingSource::Impl{value, refs, p.decl->where + " setting \"" + key + "\""}));
     entry.settings.at(key)(*p.component, source);
   }
 }
