@@ -22,7 +22,6 @@
 #include "engine/Random.h"
 #include "engine/TimedSteps.h"
 #include "engine/ui/Image.h"
-#include "framework/json/JObject.h"
 #include "framework/localization/LResources.h"
 
 namespace {
@@ -266,16 +265,6 @@ void CChess::AddMove(int sq, bool fromRemote) {
   mover.Timer.TurnEnd(true);
   Busy = false;
   PostMove(result);
-}
-
-void CChess::SendAddMove(int mv, GameResult result) {
-  IClient* client = IClient::Ins();
-  if (!client) return;
-  OriPlugin::Data::Json::JObject param;
-  param.Add("mv", mv);
-  param.Add("result", static_cast<int>(result));
-  param.Add("v", 1);
-  client->Network().Req("Game.AddMove", param, false, {});
 }
 
 GameResult CChess::CheckResult(bool isShowEffect) {

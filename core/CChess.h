@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "engine/FrameTask.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
+#include "framework/rpc/RPCRouter.h"
 #include "ui/stack/Singleton.h"
 
 class CChessBoard;
@@ -126,4 +128,23 @@ class CChess : public Singleton<CChess>, public IPositionHost, public IRecordMat
   bool CanRecord(int x, int y) const;
 
   Engine::TaskHandle pendingAnswer_;
+
+  // The online link (CChessOnline.cpp): the handlers of the server's "Game"
+  // calls and the replies to the controller's own requests. A call whose
+  // values fail their check changes nothing and gets no answer.
+ public:
+  // The marked handlers for RPCRouter::Register("Game", chess).
+  static std::span<const OriPlugin::RPC::RPCInvoke<CChess>> RPCInvokes();
+
+ private:
+  void OnAddMove(const OriPlugin::RPC::RPCReqPtr& req);
+  void OnUndo(const OriPlugin::RPC::RPCReqPtr& req);
+  // EvtGameEnd carries one argument: the score changes as std::vector<int>.
+  void OnFinish(const OriPlugin::RPC::RPCReqPtr& req);
+  void RequestAIMove(const OriPlugin::RPC::RPCReqPtr& req);
+  void OnRequestUndo(const OriPlugin::RPC::RPCReqPtr& req);
+  void OnRequestDraw(const OriPlugin::RPC::RPCReqPtr& req);
+  void OnRejectUndo(const OriPlugin::RPC::RPCReqPtr& req);
+  void OnRejectDraw(const OriPlugin::RPC::RPCReqPtr& req);
+  void OnAddMoveResp(int moverSide, const OriPlugin::RPC::RPCResp& resp);
 };
