@@ -144,6 +144,22 @@ TEST_F(WsClientTest, ALostLinkFailsTheAwaitingCallThenTheQueuedOnesThenRaisesClo
   EXPECT_TRUE(Pump([&] { return server.Connections() == 2 && client.IsConnected(); }));
 }
 
+TEST_F(WsClientTest, AServerCloseAfterTrafficIsADisconnectAndReconnectsASecondLater) {
+  client.AutoReconnect = true;
+  ConnectAndWait();
+  int closed = 0;
+  client.OnClosed.Add([&] { ++closed; });
+  server.Send(1, R"({"T":"Push","ID":1,"A":"Test.Hello"})");
+  server.Close(1);
+  ASSERT_TRUE(Pump([&] { return closed == 1; }));
+  EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] 连接已断开"));
+  EXPECT_EQ(client.ConnTry(), 0);
+  now += WsClient::RECON_INTERVAL;
+  client.Update();
+  EXPECT_EQ(client.ConnTry(), 1);
+  EXPECT_TRUE(Pump([&] { return client.IsConnected() && server.Connections() == 2; }));
+}
+
 TEST_F(WsClientTest, PingsEverySecondAndMeasuresThePong) {
   server.SetSilent(true);
   client.AutoPing = true;
