@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/DataFolders.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -44,7 +45,9 @@ void RunLoop() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  Engine::DataFolders::ApplyCommandLine(argc, argv);
+  Engine::DataFolders::UseFileSettingsStore();
   std::puts("Gomoku: no window yet - the desktop front-end comes in a later step; running the headless engine loop.");
   std::fflush(stdout);
   Engine::SceneManager::RegisterScene("Menu", [] { Engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>(); });

@@ -1,36 +1,29 @@
 #pragma once
 // A widget's event: listeners called in the order they were added. A
 // listener added or removed while the event runs takes effect next time.
-#include <functional>
+// The widget-facing names over the engine's notice list.
+#include <cstdint>
 #include <utility>
-#include <vector>
+
+#include "engine/Event.h"
 
 namespace Engine {
 
 template <class... Args>
 class UIEvent {
  public:
-  using Listener = std::function<void(Args...)>;
+  using Listener = typename Event<Args...>::Listener;
 
   // Returns an id for RemoveListener.
-  int AddListener(Listener listener) {
-    listeners_.emplace_back(++lastId_, std::move(listener));
-    return lastId_;
-  }
-  void RemoveListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
-  }
-  void RemoveAllListeners() { listeners_.clear(); }
-  int ListenerCount() const { return static_cast<int>(listeners_.size()); }
+  int AddListener(Listener listener) { return static_cast<int>(event_.Subscribe(std::move(listener))); }
+  void RemoveListener(int id) { event_.Unsubscribe(static_cast<uint64_t>(id)); }
+  void RemoveAllListeners() { event_.Clear(); }
+  int ListenerCount() const { return static_cast<int>(event_.Count()); }
 
-  void Invoke(Args... args) const {
-    const auto snapshot = listeners_;
-    for (const auto& [id, listener] : snapshot) listener(args...);
-  }
+  void Invoke(Args... args) const { event_.Raise(args...); }
 
  private:
-  std::vector<std::pair<int, Listener>> listeners_;
-  int lastId_ = 0;
+  Event<Args...> event_;
 };
 
 }  // namespace Engine
