@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/CChessBoard.h"
+#include "core/CoreComponents.h"
 #include "core/CChessRecord.h"
 #include "core/CChessUtil.h"
 #include "core/DeskInfo.h"
@@ -59,8 +60,8 @@ void CChess::Awake() {
   Players.clear();
   Players.emplace_back(*this, 0);
   Players.emplace_back(*this, 1);
-  Heizi = Engine::Template::Load("Qizi/Heizi");
-  Baizi = Engine::Template::Load("Qizi/Baizi");
+  Heizi = CoreComponents::LoadTemplate("Qizi/Heizi");
+  Baizi = CoreComponents::LoadTemplate("Qizi/Baizi");
 }
 
 // A match that leaves the scene takes its pending answer with it.

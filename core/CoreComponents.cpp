@@ -7,6 +7,7 @@
 #include "core/VeDidaPiece.h"
 #include "core/screens/BoardFocusItem.h"
 #include "engine/ComponentFactory.h"
+#include "framework/resources/UResources.h"
 
 void CoreComponents::Register() {
   CChessBoard::Register();
@@ -15,4 +16,9 @@ void CoreComponents::Register() {
   CChess::Register();
   BoardFocusItem::Register();
   Engine::ComponentFactory::Register<VeDidaPiece>("Game.VeDidaPiece");
+}
+
+std::shared_ptr<Engine::Template> CoreComponents::LoadTemplate(std::string_view path) {
+  Engine::Template::RegisterLoader();
+  return OriPlugin::Update::UResources::Load<Engine::Template>(path);
 }

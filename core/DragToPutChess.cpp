@@ -4,20 +4,21 @@
 
 #include "core/CChess.h"
 #include "core/CChessBoard.h"
+#include "core/CoreComponents.h"
 #include "core/GameInfo.h"
 #include "core/screens/CommonTip.h"
 #include "core/services/LocalText.h"
 #include "engine/ComponentFactory.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/resources/UResources.h"
 #include "framework/security/EncryptedPrefs.h"
 
 std::shared_ptr<Engine::SpriteAtlas> DragToPutChess::PieceAtlas() {
-  return Engine::Resources::Load<Engine::SpriteAtlas>("VeDidaAtlas");
+  return OriPlugin::Update::UResources::Load<Engine::SpriteAtlas>("VeDidaAtlas");
 }
 
 CChessBoard* DragToPutChess::Board() const { return GetComponent<CChessBoard>(); }
@@ -33,7 +34,7 @@ void DragToPutChess::OnEnable() {
 void DragToPutChess::Init() {
   CChessBoard* board = Board();
   if (!Chess && board && board->HintRoot) {
-    if (auto preview = Engine::Template::Load("Qizi/QiZi")) {
+    if (auto preview = CoreComponents::LoadTemplate("Qizi/QiZi")) {
       Chess = preview->Instantiate(board->HintRoot.Get());
       Chess->transform()->SetLocalScale(Engine::Vector3::One());
     }

@@ -6,17 +6,18 @@
 template <class T>
 class Published {
  public:
-  static T* Ins() { return ins_; }
+  static T* Ins() { return static_cast<T*>(ins_); }
 
   Published(const Published&) = delete;
   Published& operator=(const Published&) = delete;
 
  protected:
-  Published() { ins_ = static_cast<T*>(this); }
+  // Kept as the base: the derived part does not exist yet while this runs.
+  Published() { ins_ = this; }
   virtual ~Published() {
-    if (ins_ == static_cast<T*>(this)) ins_ = nullptr;
+    if (ins_ == this) ins_ = nullptr;
   }
 
  private:
-  static inline T* ins_ = nullptr;
+  static inline Published* ins_ = nullptr;
 };
