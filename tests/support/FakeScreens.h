@@ -10,7 +10,6 @@
 #include "core/screens/CommonDialog.h"
 #include "core/screens/CommonTip.h"
 #include "core/screens/GameBoard.h"
-#include "core/screens/HandlerRouter.h"
 #include "core/screens/PlayerInfoItem.h"
 #include "core/screens/WatchBoard.h"
 
@@ -84,16 +83,5 @@ class FakeGameBoard : public GameBoard {
 };
 
 class FakeWatchBoard : public WatchBoard {};
-
-class FakeHandlerRouter : public HandlerRouter {
- public:
-  void AddModule(const std::string& module, Engine::Component* handler) override {
-    modules.emplace_back(module, handler);
-  }
-  void RemoveModule(const std::string& module) override { removed.push_back(module); }
-
-  std::vector<std::pair<std::string, Engine::Component*>> modules;
-  std::vector<std::string> removed;
-};
 
 }  // namespace Gomoku::Test
