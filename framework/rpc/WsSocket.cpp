@@ -14,6 +14,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
 
@@ -201,13 +202,16 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   bool finished_ = false;
 };
 
+// Unreadable trust leaves nothing trusted: the handshake then fails like any
+// other unverified peer, and nothing is thrown at the caller.
 ssl::context MakeTlsContext(const std::string& trustPem) {
   ssl::context context(ssl::context::tls_client);
   context.set_verify_mode(ssl::verify_peer);
+  beast::error_code ignored;
   if (trustPem.empty()) {
-    context.set_default_verify_paths();
+    context.set_default_verify_paths(ignored);
   } else {
-    context.add_certificate_authority(net::buffer(trustPem));
+    context.add_certificate_authority(net::buffer(trustPem), ignored);
   }
   return context;
 }
@@ -215,15 +219,16 @@ ssl::context MakeTlsContext(const std::string& trustPem) {
 }  // namespace
 
 struct WsSocket::Impl {
-  ssl::context tls;
+  std::optional<ssl::context> tls;  // wss only
   net::io_context ioc;
   std::shared_ptr<Shared> shared = std::make_shared<Shared>();
   std::shared_ptr<SessionBase> session;  // declared after ioc: must go first
   std::thread thread;
 
-  Impl(WsUrl url, const std::string& trustPem) : tls(MakeTlsContext(url.Secure ? trustPem : std::string())) {
+  Impl(WsUrl url, const std::string& trustPem) {
     if (url.Secure) {
-      session = std::make_shared<Session<TlsStream>>(ioc, std::move(url), shared, tls);
+      tls.emplace(MakeTlsContext(trustPem));
+      session = std::make_shared<Session<TlsStream>>(ioc, std::move(url), shared, *tls);
     } else {
       session = std::make_shared<Session<PlainStream>>(ioc, std::move(url), shared);
     }

@@ -42,6 +42,12 @@ TEST_F(WsClientTlsTest, AnUntrustedCertificateIsRefused) {
   EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] 连接失败"));
 }
 
+TEST_F(WsClientTlsTest, UnreadableTrustTrustsNothing) {
+  client.URL = server.Url("localhost");
+  client.TrustPem = "not a certificate";
+  EXPECT_FALSE(Opens());
+}
+
 TEST_F(WsClientTlsTest, ACertificateForAnotherNameIsRefused) {
   client.URL = server.Url("127.0.0.1");
   client.TrustPem = server.CertificatePem();
