@@ -81,5 +81,26 @@ TEST_F(OnlineLinkTest, CallsWithBadValuesChangeNothingAndGetNoAnswer) {
   EXPECT_TRUE(Link().IsConnected());
 }
 
+// Our stone is answered with a bad reply, then refused with a desk that fails
+// its checks: each is logged, and the board stays as the stone left it.
+TEST_F(OnlineLinkTest, BadRepliesToOurRequestsAreLoggedAndChangeNothing) {
+  Join(R"({"id": 8, "state": 2, "mode": 1, "watcher": 0, "myPlayer": {"side": 0}, "moveList": []})");
+  server.Answer("Game.AddMove", R"({"used": 3})");
+  Chess().OnBoardClick(7, 7, false);
+  const int64_t used = Clock(0).TotalTimeUsed;
+  ASSERT_TRUE(Pump([&] { return logLines.Contains(Engine::LogLevel::Error, "carries no time used"); }));
+  EXPECT_EQ(Clock(0).TotalTimeUsed, used);
+
+  ServerPush("Game.OnAddMove", R"({"mv": 1800, "timeUsed": 2})", [&] { return Chess().TotalMoves() == 2; });
+  server.AnswerError("Game.AddMove", "落子无效");
+  server.Answer("Desk.Resume", R"({"id": 8, "state": 2, "mode": 1, "watcher": 0, "myPlayer": {"side": 0},
+                                  "moveList": [1799, 3840]})");
+  Chess().OnBoardClick(8, 8, false);
+  ASSERT_TRUE(Pump([&] { return logLines.Contains(Engine::LogLevel::Error, "the desk could not be read"); }));
+  EXPECT_TRUE(black.fades.empty());
+  EXPECT_EQ(screen.refreshes, 1);
+  EXPECT_EQ(Chess().TotalMoves(), 3);
+}
+
 }  // namespace
 }  // namespace Gomoku::Test
