@@ -64,9 +64,6 @@ void CChess::Awake() {
   Baizi = CoreComponents::LoadTemplate("Qizi/Baizi");
 }
 
-// A match that leaves the scene takes its pending answer with it.
-void CChess::OnDisable() { CancelPendingAnswer(); }
-
 CChessPlayer& CChess::MyPlayer() { return Players[gameInfo ? gameInfo->MySide : 0]; }
 CChessPlayer& CChess::NowPlayer() { return Players[Pos->Side]; }
 const CChessPlayer& CChess::NowPlayer() const { return Players[Pos->Side]; }

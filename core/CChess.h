@@ -100,7 +100,6 @@ class CChess : public Singleton<CChess>, public IPositionHost, public IRecordMat
 
  protected:
   void Awake() override;
-  void OnDisable() override;
 
  private:
   friend class CChessPlayer;

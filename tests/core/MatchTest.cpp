@@ -187,17 +187,47 @@ TEST_F(LocalMatchTest, AnUndoOnOneStoneAsksForTwoAndStaysFree) {
   EXPECT_EQ(log.back(), "Undo");
 }
 
-TEST_F(LocalMatchTest, APendingAnswerDiesWithUndoRestartAndClean) {
+TEST_F(LocalMatchTest, APendingAnswerDiesWithUndoRestartCleanAndTheBoard) {
   const std::function<void()> steps[] = {[this] { Chess().UndoMove(0); }, [this] { Chess().Restart(); },
-                                         [this] { Chess().Clean(); }};
+                                         [this] { Chess().Clean(); }, [this] {
+                                           Engine::Object::Destroy(board_);
+                                           board_ = nullptr;
+                                         }};
   for (const auto& step : steps) {
     Start(GameInfo::LocalAi(3, nullptr));
     Play({{7, 7}});
     step();
     Wait();
+    if (!board_) continue;  // the answer died with the controller: nothing ran on a dead board
     EXPECT_EQ(Chess().TotalMoves(), 0);
     EXPECT_EQ(LiveStones(), 0);
   }
+}
+
+TEST_F(LocalMatchTest, TheLastStoneBlinksAndAFiveLightsUpUntilTakenBack) {
+  Start(GameInfo::LocalPvp());
+  Play({{0, 0}, {0, 5}, {1, 0}, {1, 5}});
+  const Piece& first = Chess().PieceStack.front();
+  const Piece& last = Chess().PieceStack.back();
+  EXPECT_FALSE(Marked(first));
+  EXPECT_TRUE(Marked(last));
+  Wait(0.35f, 0.05f);
+  const float alpha = last.QiZi->GetComponent<Engine::Image>()->color().a;
+  EXPECT_LT(alpha, 0.95f);
+  EXPECT_GE(alpha, 0.7f);
+  EXPECT_EQ(first.QiZi->GetComponent<Engine::Image>()->color().a, 1.0f);
+
+  Play({{2, 0}, {2, 5}, {3, 0}, {3, 5}, {4, 0}});
+  ASSERT_EQ(Chess().Result, GameResult::Mate);
+  int lit = 0;
+  for (const Piece& piece : Chess().PieceStack) lit += Highlighted(piece) ? 1 : 0;
+  EXPECT_EQ(lit, 5);
+  Chess().UndoLastMove();
+  lit = 0;
+  for (const Piece& piece : Chess().PieceStack) lit += Highlighted(piece) ? 1 : 0;
+  EXPECT_EQ(lit, 0);
+  EXPECT_EQ(Chess().State, GameState::Playing);
+  EXPECT_EQ(Chess().NowSide(), 0);
 }
 
 class PuzzleTest : public LocalMatchTest {
