@@ -8,6 +8,7 @@
 #include "core/screens/BoardFocusItem.h"
 #include "core/screens/HintBtn.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "tests/core/MatchFixture.h"
 
 namespace Gomoku::Test {
@@ -127,6 +128,10 @@ TEST_F(DragInputTest, TheSettingChoosesTheInput) {
   Start(GameInfo::LocalPvp());
   EXPECT_FALSE(Clicks().Enabled());
   EXPECT_TRUE(Drags().Enabled());
+  ASSERT_TRUE(Drags().sprHeizi && Drags().sprBaizi);
+  Events().PointerDown(ScreenOf(7, 4));
+  EXPECT_EQ(Drags().imgae->sprite(), Drags().sprHeizi);
+  Events().PointerUp(ScreenOf(7, 4));
   Tap(7, 7);
   Tap(7, 7);
   EXPECT_EQ(Chess().TotalMoves(), 0);

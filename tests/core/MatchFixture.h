@@ -1,13 +1,10 @@
 #pragma once
 // A whole match on the real board template: a clean engine on a manual
-// clock, the built-in board and stone templates in a temporary resource
-// folder (small stand-in images where the drawn ones have not landed), the
+// clock, the built-in board and stone templates with their images, the
 // board under an overlay canvas, an event system for injected touches, the
 // fake client and screens, and a seeded random source.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,35 +25,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/security/EncryptedPrefs.h"
-#include "tests/engine/ImageFiles.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/support/FakeScreens.h"
-#include "tests/support/TempDir.h"
 
 namespace Gomoku::Test {
-
-// Copies the built-in board resources and fills in any image not drawn yet.
-inline void PrepareBoardResources(const std::filesystem::path& root) {
-  namespace fs = std::filesystem;
-  const fs::path res = GOMOKU_RES_DIR;
-  for (const char* item : {"Qizi", "Effect", "AESKey.asset", "DESKey.asset", "VeDidaAtlas.atlas", "VeDidaAtlas.png"}) {
-    if (fs::exists(res / item)) fs::copy(res / item, root / item, fs::copy_options::recursive);
-  }
-  const std::string png = Engine::Testing::EncodePng(2, std::vector<Engine::Color32>(4, Engine::Color32{0, 0, 0, 255}));
-  for (const char* image : {"Qizi/Images/HeiZi", "Qizi/Images/BaiZi", "Qizi/Images/LastMark", "Qizi/Images/WinMark",
-                            "Qizi/Images/Flag", "Qizi/Images/Board", "Effect/Images/Start", "Effect/Images/Mate"}) {
-    const fs::path file = root / (std::string(image) + ".png");
-    if (fs::exists(file)) continue;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << png;
-  }
-  if (!fs::exists(root / "VeDidaAtlas.atlas")) {
-    std::ofstream(root / "VeDidaAtlas.png", std::ios::binary)
-        << Engine::Testing::EncodePng(4, std::vector<Engine::Color32>(8, Engine::Color32{0, 0, 0, 255}));
-    std::ofstream(root / "VeDidaAtlas.atlas") << R"({"image": "VeDidaAtlas.png", "sprites": [
-        {"name": "HeiZi", "rect": [0, 0, 2, 2]}, {"name": "BaiZi", "rect": [2, 0, 2, 2]}]})";
-  }
-}
 
 class MatchTest : public ::testing::Test {
  protected:
@@ -65,8 +37,7 @@ class MatchTest : public ::testing::Test {
     clock_ = std::make_shared<Engine::ManualClock>();
     Engine::Time::SetClock(clock_);
     Engine::Settings::SetStore(std::make_shared<Engine::MemorySettingsStore>());
-    PrepareBoardResources(res_.Path());
-    Engine::DataFolders::SetBuiltInResources(res_.Path());
+    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
     Engine::Random::Shared().Seed(7);
     Engine::RegisterUiComponents();
     CoreComponents::Register();
@@ -147,7 +118,6 @@ class MatchTest : public ::testing::Test {
     }
   }
 
-  TempDir res_;
   std::shared_ptr<Engine::ManualClock> clock_;
   std::vector<Engine::EventSystem*> events_;
   std::vector<std::pair<ClientEvent*, ClientEvent::ListenerId>> listeners_;
