@@ -230,6 +230,30 @@ TEST_F(LocalMatchTest, TheLastStoneBlinksAndAFiveLightsUpUntilTakenBack) {
   EXPECT_EQ(Chess().NowSide(), 0);
 }
 
+TEST_F(LocalMatchTest, AFiveOnTheLastFreePointIsADraw) {
+  // Every point but (14, 14) taken, black on (10..13, 14): black's last stone
+  // fills the board and makes five at once.
+  std::string fen;
+  for (int k = 0; k < 224; ++k) {
+    const int x = k % 15, y = k / 15;
+    const bool black = y == 14 ? x >= 10 || x % 2 == 0 : ((x / 2) + y) % 2 == 0;
+    fen += black ? 'b' : 'B';
+  }
+  fen += "1";
+  auto record = std::make_shared<CChessRecord>(fen, std::vector<int>{}, GameResult::Draw, -1);
+  auto info = GameInfo::LocalPvp();
+  info->Record = record;
+  Start(info);
+  ASSERT_EQ(Chess().TotalMoves(), 224);
+  ASSERT_EQ(Chess().NowSide(), 0);
+  Chess().OnBoardClick(14, 14, false);
+  EXPECT_TRUE(Chess().Pos->Win);
+  EXPECT_EQ(Chess().Result, GameResult::Draw);
+  EXPECT_EQ(Chess().WinSide, -1);
+  EXPECT_EQ(Chess().Winner(), nullptr);
+  EXPECT_EQ(log.back(), "GameEnd");
+}
+
 class PuzzleTest : public LocalMatchTest {
  protected:
   // Black (4..6, 7) against white (4..6, 9); the book: black (7, 7), white
