@@ -165,16 +165,22 @@ UIItem UIStack::TemplateToUIItem(const UITemplate& templ, GameObject* parent) {
   return UIItem(templ, instance);
 }
 
+// A group that cannot be built leaves the stack as it was before the call.
 UIGroupPtr UIStack::Build(const std::vector<UITemplate>& templates) {
-  auto group = std::make_shared<UIGroup>(*this, templates);
   try {
-    OnUIGroupCreated(*group);
+    auto group = std::make_shared<UIGroup>(*this, templates);
+    try {
+      OnUIGroupCreated(*group);
+    } catch (...) {
+      group->Despawn(true);
+      group->DestroyObject();
+      throw;
+    }
+    return group;
   } catch (...) {
-    group->Despawn(true);
-    group->DestroyObject();
+    Settle();
     throw;
   }
-  return group;
 }
 
 void UIStack::PauseTopGroup() {
@@ -195,13 +201,7 @@ void UIStack::CoverTopPage() {
 
 UIGroupPtr UIStack::Overlay(const std::vector<UITemplate>& templates, const UIArgs& args) {
   PauseTopGroup();
-  UIGroupPtr group;
-  try {
-    group = Build(templates);
-  } catch (...) {
-    Settle();
-    throw;
-  }
+  UIGroupPtr group = Build(templates);
   if (Pages.empty()) Pages.push_back(std::make_shared<UIPage>());
   PauseTopGroup();
   Pages.back()->Groups.push_back(group);
@@ -211,13 +211,7 @@ UIGroupPtr UIStack::Overlay(const std::vector<UITemplate>& templates, const UIAr
 
 UIGroupPtr UIStack::Cover(const std::vector<UITemplate>& templates, bool, const UIArgs& args) {
   CoverTopPage();
-  UIGroupPtr group;
-  try {
-    group = Build(templates);
-  } catch (...) {
-    Settle();
-    throw;
-  }
+  UIGroupPtr group = Build(templates);
   CoverTopPage();
   auto page = std::make_shared<UIPage>();
   page->Groups.push_back(group);
