@@ -1,8 +1,10 @@
 #include "core/DeskInfo.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "framework/json/JToken.h"
+#include "core/ServerValue.h"
 #include "framework/json/JToken.h"
 
 using OriPlugin::Data::Json::JArray;
@@ -14,27 +16,22 @@ namespace {
 
 [[noreturn]] void Refuse(const std::string& what) { throw JInvalidTypeException("DeskInfo: " + what); }
 
-GameState CheckedState(int value) {
-  if (auto state = ToGameState(value)) return *state;
+// Read whole (64-bit) so that a huge number cannot pass as its low 32 bits.
+std::optional<int> Narrow(int64_t value) {
+  if (value != static_cast<int>(value)) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+GameState CheckedState(int64_t value) {
+  if (auto narrow = Narrow(value))
+    if (auto state = ToGameState(*narrow)) return *state;
   Refuse("state " + std::to_string(value) + " names no game state");
 }
 
-OnlineGameMode CheckedMode(int value) {
-  if (auto mode = ToOnlineGameMode(value)) return *mode;
+OnlineGameMode CheckedMode(int64_t value) {
+  if (auto narrow = Narrow(value))
+    if (auto mode = ToOnlineGameMode(*narrow)) return *mode;
   Refuse("mode " + std::to_string(value) + " names no online mode");
-}
-
-int CheckedWinner(int winner) {
-  if (winner < -1 || winner > 1) Refuse("winner " + std::to_string(winner) + " is not -1, 0 or 1");
-  return winner;
-}
-
-// x = mv >> 8 and y = mv & 255 must both lie on the board.
-int CheckedMove(int mv) {
-  const int x = mv >> 8;
-  const int y = mv & 255;
-  if (x < 0 || x > 14 || y > 14) Refuse("move code " + std::to_string(mv) + " is off the board");
-  return mv;
 }
 
 std::shared_ptr<DeskPlayerInfo> OptPlayer(const JToken& member) {
@@ -45,7 +42,7 @@ std::shared_ptr<DeskPlayerInfo> OptPlayer(const JToken& member) {
 std::optional<std::vector<int>> OptMoves(const JToken& member) {
   if (!member.IsValid()) return std::nullopt;
   std::vector<int> moves;
-  for (const JToken& item : member.AsArray()) moves.push_back(CheckedMove(item.AsInt()));
+  for (const JToken& item : member.AsArray()) moves.push_back(ServerValue::Move(item.AsLong()));
   return moves;
 }
 
@@ -53,12 +50,12 @@ std::optional<std::vector<int>> OptMoves(const JToken& member) {
 
 DeskInfo::DeskInfo(const JObject& json)
     : id(json["id"].AsInt()),
-      state(CheckedState(json["state"].AsInt())),
-      mode(CheckedMode(json["mode"].AsInt())),
+      state(CheckedState(json["state"].AsLong())),
+      mode(CheckedMode(json["mode"].AsLong())),
       watcher(json["watcher"].AsInt()),
       myPlayer(std::make_shared<DeskPlayerInfo>(json["myPlayer"].AsObject())),
       oppPlayer(OptPlayer(json["oppPlayer"])),
       moveList(OptMoves(json["moveList"])),
       result(json["result"].OptEnum(GameResult::None)),
-      winner(CheckedWinner(json["winner"].OptInt(-1))),
+      winner(ServerValue::Winner(json["winner"].OptLong(-1))),
       recordID(json["recordID"].OptInt(0)) {}

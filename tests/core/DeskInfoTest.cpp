@@ -108,6 +108,12 @@ TEST(DeskInfo, RefusesMissingOrMistypedStrictMembersAndUncheckedValues) {
       {"y off the board", "{" + base + ", " + me + R"(, "moveList": [15]})"},
       {"y in the next byte", "{" + base + ", " + me + R"(, "moveList": [200]})"},
       {"negative code", "{" + base + ", " + me + R"(, "moveList": [-1]})"},
+      // Values past 32 bits whose low bits would name a valid value.
+      {"move code past 32 bits", "{" + base + ", " + me + R"(, "moveList": [4294969352]})"},
+      {"state past 32 bits", R"({"id": 1, "state": 4294967298, "mode": 1, "watcher": 0, )" + me + "}"},
+      {"mode past 32 bits", R"({"id": 1, "state": 2, "mode": 4294967297, "watcher": 0, )" + me + "}"},
+      {"side past 32 bits", "{" + base + R"(, "myPlayer": {"side": 4294967296}})"},
+      {"winner past 32 bits", "{" + base + ", " + me + R"(, "winner": 4294967297})"},
       {"state 0", R"({"id": 1, "state": 0, "mode": 1, "watcher": 0, )" + me + "}"},
       {"state 4", R"({"id": 1, "state": 4, "mode": 1, "watcher": 0, )" + me + "}"},
       {"mode 6", R"({"id": 1, "state": 2, "mode": 6, "watcher": 0, )" + me + "}"},
