@@ -27,6 +27,7 @@
 #include "framework/security/EncryptedPrefs.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/support/FakeScreens.h"
+#include "tests/support/TempDir.h"
 
 namespace Gomoku::Test {
 
@@ -38,6 +39,8 @@ class MatchTest : public ::testing::Test {
     Engine::Time::SetClock(clock_);
     Engine::Settings::SetStore(std::make_shared<Engine::MemorySettingsStore>());
     Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
+    // The loaders look for downloaded packs there; never the player's own folder.
+    Engine::DataFolders::SetWritableData(dataDir_.Path());
     Engine::Random::Shared().Seed(7);
     Engine::RegisterUiComponents();
     CoreComponents::Register();
@@ -118,6 +121,7 @@ class MatchTest : public ::testing::Test {
     }
   }
 
+  TempDir dataDir_;
   std::shared_ptr<Engine::ManualClock> clock_;
   std::vector<Engine::EventSystem*> events_;
   std::vector<std::pair<ClientEvent*, ClientEvent::ListenerId>> listeners_;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "framework/security/Base64.h"
 #include "framework/security/CbcCipher.h"
 #include "framework/security/KeyAssets.h"
 #include "framework/security/SecurityError.h"
 #include "tests/framework/security/SecurityTestSupport.h"
-#include "tests/support/TempDir.h"
 
 namespace OriPlugin::Security {
 namespace {
@@ -89,10 +89,12 @@ TEST(DESUtil, UndecipherableInputIsADecryptError) {
 // call must say so. Run in a fresh process, as the provider loads only once.
 TEST(DESUtilDeathTest, MissingLegacyProviderIsAClearError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  Gomoku::Test::TempDir noModules;
+  // A folder that is never made: the child process exits without running
+  // destructors, so it must not own a temporary folder.
+  const auto noModules = std::filesystem::temp_directory_path() / "gomoku-test-no-openssl-modules";
   EXPECT_EXIT(
       {
-        ::setenv("OPENSSL_MODULES", noModules.Path().c_str(), 1);
+        ::setenv("OPENSSL_MODULES", noModules.c_str(), 1);
         try {
           DESUtil::Encrypt("x", kKey, kIv);
         } catch (const SecurityError& error) {
