@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/CChess.h"
+#include "core/CoreComponents.h"
 #include "core/GameInfo.h"
 #include "core/screens/BoardFocusItem.h"
 #include "core/services/IClient.h"
@@ -90,6 +91,15 @@ int CChessBoard::WorldPosToSq(Engine::Vector3 p) const {
 CChessBoard::Cell CChessBoard::TouchCell(const Engine::PointerEventData& eventData, Engine::Vector2& local) const {
   if (Rect) Rect->ScreenPointToLocalPointInRectangle(eventData.position, eventData.PressEventCamera(), local);
   return {Round((local.x - BasePoint.x) / PieceSize), Round((local.y - BasePoint.y) / PieceSize)};
+}
+
+Engine::GameObject* CChessBoard::SpawnHint(std::string_view templatePath) const {
+  if (!HintRoot) return nullptr;
+  auto hint = CoreComponents::LoadTemplate(templatePath);
+  if (!hint) return nullptr;
+  Engine::GameObject* instance = hint->Instantiate(HintRoot.Get());
+  instance->transform()->SetLocalScale(Engine::Vector3::One());
+  return instance;
 }
 
 void CChessBoard::SetFocusEnable(bool isEnable) {

@@ -8,6 +8,7 @@
 // draws only when LeftBottom sits at local x = -width / 2, RightTop at local
 // y = -height / 2 and the row spacing is minus the column spacing.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/CChessUtil.h"
@@ -41,6 +42,9 @@ class CChessBoard : public Engine::Component {
     int y;
   };
   Cell TouchCell(const Engine::PointerEventData& eventData, Engine::Vector2& local) const;
+  // An instance of an input hint template (tap marker, drag preview) under
+  // HintRoot at its own scale; none without a root or a template.
+  Engine::GameObject* SpawnHint(std::string_view templatePath) const;
 
   Engine::Ref<Engine::Transform> LeftBottom;
   Engine::Ref<Engine::Transform> RightTop;

@@ -4,7 +4,6 @@
 
 #include "core/CChess.h"
 #include "core/CChessBoard.h"
-#include "core/CoreComponents.h"
 #include "core/CChessUtil.h"
 #include "core/GameInfo.h"
 #include "engine/ComponentFactory.h"
@@ -24,12 +23,7 @@ CChessBoard* ClickConfirmPiece::Board() const { return GetComponent<CChessBoard>
 
 void ClickConfirmPiece::Init() {
   CChessBoard* board = Board();
-  if (!goFlag && board && board->HintRoot) {
-    if (auto flag = CoreComponents::LoadTemplate("Qizi/Flag")) {
-      goFlag = flag->Instantiate(board->HintRoot.Get());
-      goFlag->transform()->SetLocalScale(Engine::Vector3::One());
-    }
-  }
+  if (!goFlag && board) goFlag = board->SpawnHint("Qizi/Flag");
   if (goFlag) goFlag->SetActive(false);
   PiecePoint = {-1, -1};
 }

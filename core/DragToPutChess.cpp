@@ -4,7 +4,6 @@
 
 #include "core/CChess.h"
 #include "core/CChessBoard.h"
-#include "core/CoreComponents.h"
 #include "core/GameInfo.h"
 #include "core/screens/CommonTip.h"
 #include "core/services/LocalText.h"
@@ -33,12 +32,7 @@ void DragToPutChess::OnEnable() {
 
 void DragToPutChess::Init() {
   CChessBoard* board = Board();
-  if (!Chess && board && board->HintRoot) {
-    if (auto preview = CoreComponents::LoadTemplate("Qizi/QiZi")) {
-      Chess = preview->Instantiate(board->HintRoot.Get());
-      Chess->transform()->SetLocalScale(Engine::Vector3::One());
-    }
-  }
+  if (!Chess && board) Chess = board->SpawnHint("Qizi/QiZi");
   if (Chess) imgae = Chess->GetComponent<Engine::Image>();
   if (auto atlas = PieceAtlas()) {
     sprHeizi = atlas->GetSprite("HeiZi");
