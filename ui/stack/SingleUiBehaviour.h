@@ -1,5 +1,6 @@
 #pragma once
 // A screen that publishes its open instance from show until close.
+#include "ui/stack/PublishedInstance.h"
 #include "ui/stack/UIBehaviour.h"
 
 namespace OriUI {
@@ -8,32 +9,23 @@ template <typename T>
 class SingleUiBehaviour : public UIBehaviour {
  public:
   // Open, not visible: stays set while paused or covered. None once destroyed.
-  static T* Ins() { return ins_; }
+  static T* Ins() { return Published::Get(); }
 
   void OnUIShow(const UIArgs& args) override {
-    ins_ = static_cast<T*>(this);
-    published_ = this;
+    Published::Publish(this);
     UIBehaviour::OnUIShow(args);
   }
 
   void OnUIClose() override {
     UIBehaviour::OnUIClose();
-    ClearIfMine();
+    Published::ClearIfMine(this);
   }
 
   // Torn down without being closed (a restart destroys every object).
-  ~SingleUiBehaviour() override { ClearIfMine(); }
+  ~SingleUiBehaviour() override { Published::ClearIfMine(this); }
 
  private:
-  // Compared as the base, which stays valid while the base is torn down.
-  void ClearIfMine() {
-    if (published_ != this) return;
-    published_ = nullptr;
-    ins_ = nullptr;
-  }
-
-  static inline T* ins_ = nullptr;
-  static inline const SingleUiBehaviour* published_ = nullptr;
+  using Published = PublishedInstance<T, SingleUiBehaviour>;
 };
 
 }  // namespace OriUI

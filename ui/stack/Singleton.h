@@ -2,30 +2,20 @@
 // An object singleton: published when created, cleared when destroyed while
 // still published. Nothing is created on demand.
 #include "engine/Component.h"
+#include "ui/stack/PublishedInstance.h"
 
 template <typename T>
 class Singleton : public Engine::Component {
  public:
-  static T* Ins() { return ins_; }
+  static T* Ins() { return Published::Get(); }
 
-  ~Singleton() override { ClearIfMine(); }
+  ~Singleton() override { Published::ClearIfMine(this); }
 
  protected:
   // A derived class with its own creation step calls this one first.
-  void Awake() override {
-    ins_ = static_cast<T*>(this);
-    published_ = this;
-  }
-  void OnDestroy() override { ClearIfMine(); }
+  void Awake() override { Published::Publish(this); }
+  void OnDestroy() override { Published::ClearIfMine(this); }
 
  private:
-  // Compared as the base, which stays valid while the base is torn down.
-  void ClearIfMine() {
-    if (published_ != this) return;
-    published_ = nullptr;
-    ins_ = nullptr;
-  }
-
-  static inline T* ins_ = nullptr;
-  static inline const Singleton* published_ = nullptr;
+  using Published = OriUI::PublishedInstance<T, Singleton>;
 };
