@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/web/WebRequest.h"
+#include "framework/http/HttpManager.h"
 
 namespace OriPlugin::OriGameCenter {
 namespace {
@@ -55,6 +59,20 @@ void ServiceRequest::Answer(const std::string& body, const Callback& cb) {
   const JToken error = reply["E"];
   if (error.IsString()) return Guarded(cb, {}, error.AsString(), {});
   Guarded(cb, {}, {}, reply["P"]);
+}
+
+void ServiceRequest::Post(const std::string& baseUrl, const std::string& action, const JObject& param, Callback cb) {
+  JObject body;
+  body.Add("P", param);
+  // No time-out: the service may take its time; only a stalled transfer fails.
+  auto request = Http::HttpManager::PostRaw(
+      baseUrl + PathOf(action), Deflate(body.ToString()), "application/json", {{"Content-Encoding", "deflate"}},
+      [cb = std::move(cb)](const std::optional<std::string>& error, const std::shared_ptr<Engine::WebRequest>& www) {
+        if (error) return Guarded(cb, error->empty() ? std::string("network error") : *error, {}, {});
+        Answer(www->Text(), cb);
+      },
+      {}, 0);
+  request->StallLimit = kStallSeconds;
 }
 
 }  // namespace OriPlugin::OriGameCenter
