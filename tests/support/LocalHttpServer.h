@@ -25,7 +25,7 @@ class LocalHttpServer {
  public:
   struct Response {
     int status = 200;
-    std::string body;
+    std::string body{};
     std::string contentType = "application/octet-stream";
     // Waited before the answer starts.
     std::chrono::milliseconds delay{0};
@@ -47,7 +47,7 @@ class LocalHttpServer {
     std::string target;
     // Field names in lower case.
     std::map<std::string, std::string> headers;
-    std::string body;
+    std::string body{};
     // The body read as an url-encoded form: the decoded value of a field.
     std::optional<std::string> FormField(std::string_view name) const;
   };
