@@ -40,6 +40,13 @@ auto TryRead(const char* action, Read&& read) -> std::optional<decltype(read())>
   }
 }
 
+// The service's number as it sent it; anything else raises.
+JToken StrictNumber(const JObject& object, const char* key) {
+  const JToken number = object[key];
+  number.AsDouble();
+  return number;
+}
+
 std::vector<OriGamePayOrder> ReadOrders(const JToken& list, bool offline) {
   std::vector<OriGamePayOrder> orders;
   if (!list.IsArray()) return orders;
@@ -107,8 +114,8 @@ JObject OriGamePayOrder::PayData(int32_t count, const JObject& otherInfo, const 
   data.Add("storeID", StoreID);
   data.Add("uid", OriGameCenter::CurUid());
   if (service) {
-    data.Add("usPrice", service["usPrice"].AsDouble());
-    data.Add("cnPrice", service["cnPrice"].AsDouble());
+    data.Add("usPrice", StrictNumber(service, "usPrice"));
+    data.Add("cnPrice", StrictNumber(service, "cnPrice"));
     data.Add("orderId", service["orderId"].AsString());
   } else {
     data.Add("usPrice", UsPrice);

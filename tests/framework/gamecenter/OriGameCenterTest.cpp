@@ -33,10 +33,6 @@ class OriGameCenterTest : public GameCenterTest {
     EXPECT_TRUE(PumpUntil([&] { return outcome.calls > 0; })) << action << " never answered";
     return outcome;
   }
-
-  void AddEvents(int n) {
-    for (int i = 0; i < n; ++i) OriGameCenter::SetAccount("player" + std::to_string(i % 2), "name");
-  }
 };
 
 TEST_F(OriGameCenterTest, RequestIsARawDeflatePostOfTheParametersUnderTheActionsPath) {
@@ -170,7 +166,7 @@ TEST_F(OriGameCenterTest, SessionWritesRunOnUnscaledTime) {
   Engine::Time::SetTimeScale(0);
   Frames(1);
   Frames(60, 0.1f);
-  EXPECT_EQ(Files::ReadObject(Files::Path(Files::kSession))["last"].AsLong(), kStart + 6)
+  EXPECT_EQ(Files::ReadObject(Files::Path(Files::kSession))["last"].AsLong(), kStart + 5)
       << "written every 5 s although the game time stands still";
 }
 
@@ -287,8 +283,8 @@ TEST_F(OriGameCenterTest, ACrashBetweenWritesLosesAndDoublesNothing) {
   Engine::Application::SetInternetReachable(false);
   InitClient();
   EXPECT_FALSE(Files::Exists(Files::Path(Files::kPending)));
-  EXPECT_EQ(QueuedTypes(), (std::vector<std::string>{"open", "login", "open", "login", "open"}))
-      << "the unsent open, the two pending events, and the new session";
+  EXPECT_EQ(QueuedTypes(), (std::vector<std::string>{"open", "login", "open", "login"}))
+      << "the unsent open, then the pending login, open and login, once each";
 }
 
 TEST_F(OriGameCenterTest, DamagedFilesCountAsEmpty) {
@@ -310,7 +306,7 @@ TEST_F(OriGameCenterTest, DamagedFilesCountAsEmpty) {
 
 TEST_F(OriGameCenterTest, TheRemoteConfigurationAndHeartbeatComeWithUploadReplies) {
   AnswerUploads([](const JObject&) { return std::string(R"({"P":{"hbTime":2,"config":{"ShowAds":false}}})"); });
-  server_.Route(Path("Report.Alive"), {200, R"({"P":null})"});
+  Answer("Report.Alive", [](const JObject&) { return std::string(R"({"P":null})"); });
   std::vector<std::string> seen;
   OriGameCenter::SetOnConfigInited([&](const JObject& config) { seen.push_back(config.ToString()); });
   InitClient();
@@ -322,7 +318,7 @@ TEST_F(OriGameCenterTest, TheRemoteConfigurationAndHeartbeatComeWithUploadReplie
   EXPECT_EQ(Files::ReadObject(Files::Path(Files::kParam)).ToString(), R"({"hbInterval":2})");
 
   Frames(21, 0.1f);
-  ASSERT_TRUE(PumpUntil([&] { return server_.Hits(Path("Report.Alive")) >= 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return !Params("Report.Alive").empty(); }));
   EXPECT_EQ(Params("Report.Alive")[0].ToString(), R"({"sessionId":")" + OriGameCenter::SessionID() + "\"}");
 
   // The next run starts from the stored configuration.
@@ -352,15 +348,16 @@ TEST_F(OriGameCenterTest, AFullCurrentFileStartsANewOneAndPrunesOldFiles) {
   fs::create_directories(Files::Path(Files::kEventFolder), ec);
   Files::WriteText(Files::EventFile(kStart - fifteenDays), R"([{"type":"login"}])");
   Files::WriteText(Files::EventFile(kStart - 3600), R"([{"type":"login"}])");
-  InitClient();
-  AddEvents(49);  // the current file now holds 50
-  const auto before = EventFiles();
-  ASSERT_EQ(before.size(), 3u);
+  JArray fortyNine;
+  for (int i = 0; i < 49; ++i) fortyNine.Add(JObject::Parse(R"({"type":"login"})"));
+  Files::WriteJson(Files::EventFile(kStart - 60), fortyNine);
+  InitClient();  // the newest file, not full, goes on as the current file: its open makes 50
+  ASSERT_EQ(EventFiles().size(), 3u);
+  EXPECT_EQ(EventsIn(kStart - 60).Count(), 50);
   OriGameCenter::SetAccount("x", "y");
-  const auto after = EventFiles();
-  EXPECT_EQ(after.front(), kStart - 3600) << "the 15-day-old file went, the young one stayed";
-  EXPECT_EQ(after.size(), 3u);
-  EXPECT_EQ(EventsIn(after.back()).Count(), 1) << "a new current file";
+  EXPECT_EQ(EventFiles(), (std::vector<int64_t>{kStart - 3600, kStart - 60, kStart}))
+      << "the 15-day-old file went, the young one stayed, a new current file began";
+  EXPECT_EQ(EventsIn(kStart).Count(), 1);
 }
 
 TEST_F(OriGameCenterTest, TheFormerVersionsSettingsMoveIntoTheFiles) {

@@ -33,7 +33,9 @@ class OriGamePayOrderTest : public GameCenterTest {
   std::optional<std::vector<OriGamePayOrder>> List(const std::string& offline = "") {
     std::optional<std::vector<OriGamePayOrder>> list;
     OriGamePayOrder::GetOrderList([&](const std::vector<OriGamePayOrder>& orders) { list = orders; }, offline);
-    if (offline.empty()) EXPECT_TRUE(PumpUntil([&] { return list.has_value(); }));
+    if (offline.empty()) {
+      EXPECT_TRUE(PumpUntil([&] { return list.has_value(); }));
+    }
     return list;
   }
 
@@ -57,7 +59,9 @@ class OriGamePayOrderTest : public GameCenterTest {
           cb(answer);
         },
         [&](const JObject& answer) { pay.answer = answer ? answer.ToString() : "none"; });
-    if (!order.isOffine) EXPECT_TRUE(PumpUntil([&] { return pay.answer.has_value(); }));
+    if (!order.isOffine) {
+      EXPECT_TRUE(PumpUntil([&] { return pay.answer.has_value(); }));
+    }
     return pay;
   }
 
@@ -92,7 +96,7 @@ TEST_F(OriGamePayOrderTest, OrdersFromTheServiceReadStrictAndLenientMembers) {
 }
 
 TEST_F(OriGamePayOrderTest, FailedOrMalformedListsAnswerWithAnEmptyList) {
-  for (const std::string body : {std::string(R"({"E":"no orders"})"), std::string(R"({"P":{"x":1}})"),
+  for (const std::string& body : {std::string(R"({"E":"no orders"})"), std::string(R"({"P":{"x":1}})"),
                                  std::string(R"({"P":[{"id":"three"}]})"), std::string(R"({"P":[5]})")}) {
     Reply("Order.GetList", body);
     const auto list = List();
@@ -140,7 +144,7 @@ TEST_F(OriGamePayOrderTest, OnlinePayDataCarriesTheServicesOrder) {
 TEST_F(OriGamePayOrderTest, AFailedOrMalformedCreateOrderAnswersNone) {
   Reply("Order.GetList", std::string(R"({"P":[)") + kOrder + "]}");
   const auto order = (*List())[0];
-  for (const std::string body : {std::string(R"({"E":"closed"})"), std::string(R"({"P":[1]})"),
+  for (const std::string& body : {std::string(R"({"E":"closed"})"), std::string(R"({"P":[1]})"),
                                  std::string(R"({"P":{"usPrice":1,"cnPrice":7}})")}) {
     Reply("Order.CreateOrder", body);
     const Pay pay = StartPay(order);
@@ -157,7 +161,7 @@ TEST_F(OriGamePayOrderTest, PayResultsRepeatEachPayloadByItsCount) {
 }
 
 TEST_F(OriGamePayOrderTest, FailedOrMalformedPayResultsAnswerNone) {
-  for (const std::string body :
+  for (const std::string& body :
        {std::string(R"({"E":"later"})"), std::string(R"({"P":{}})"), std::string(R"({"P":[{"count":1}]})"),
         std::string(R"({"P":[{"payload":["A"],"count":10001}]})"), std::string("garbage")}) {
     Reply("Order.GetPayResult", body);
