@@ -37,6 +37,9 @@ class OriGameCenter {
   static void RequestAPI(const std::string& action, const Data::Json::JObject& param, ApiCallback cb);
   static void CheckFeedbackRedPoint(const std::string& uid, std::function<void(bool)> cb);
 
+  // Queues one usage event on disk; the next upload test sends it.
+  static void AddLog(Data::Json::JObject event);
+
   static std::string CheckUpdateURL();
   static std::string FeedBackURL();
   // Carries tokens: never log it.
@@ -62,7 +65,6 @@ class OriGameCenter {
   static void ReadValues();
   static void ApplySessionRule();
   static void NewSession();
-  static void AddLog(Data::Json::JObject event);
   static void CheckLogFull();
   static std::string GetNextLogFileName();
   static void MergePendingLog();
