@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/services/ClientEventMap.h"
 #include "core/services/IAnalytcsModule.h"
 #include "core/services/IClient.h"
 #include "core/services/IClientConfig.h"
@@ -70,11 +71,13 @@ class FakeClient : public IClient {
   INetworkModule& Network() override { return network; }
   IPlayerModule& Player() override { return player; }
   IAnalytcsModule& Analytics() override { return analytics; }
+  ClientEventMap& Events() override { return events; }
 
   FakeClientConfig config;
   FakeNetworkModule network;
   FakePlayerModule player;
   FakeAnalytcsModule analytics;
+  ClientEventMap events;
 };
 
 }  // namespace Gomoku::Test
