@@ -11,6 +11,7 @@ namespace {
 struct AppState {
   bool paused = false;
   bool quit = false;
+  bool internetReachable = true;
   int targetFrameRate = 60;
 };
 
@@ -49,6 +50,8 @@ void Application::Quit() {
 
 bool Application::IsPaused() { return A().paused; }
 bool Application::QuitRequested() { return A().quit; }
+bool Application::InternetReachable() { return A().internetReachable; }
+void Application::SetInternetReachable(bool reachable) { A().internetReachable = reachable; }
 int Application::TargetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { A().targetFrameRate = framesPerSecond; }
 void Application::Reset() { A() = AppState{}; }

@@ -13,6 +13,11 @@ class Application {
   static bool IsPaused();
   static bool QuitRequested();
 
+  // Whether the device reports a network connection (the desktop: always,
+  // unless a test says otherwise).
+  static bool InternetReachable();
+  static void SetInternetReachable(bool reachable);
+
   static int TargetFrameRate();  // 60 unless set
   static void SetTargetFrameRate(int framesPerSecond);
 
