@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -34,10 +35,12 @@ class FakeNetworkModule : public INetworkModule {
   bool IsLogin() const override { return isLogin; }
   void Req(const std::string& action, const OriPlugin::Data::Json::JObject& param, bool block,
            OnDone onDone) override {
+    if (failReq) throw std::runtime_error("the link broke while sending " + action);
     calls.push_back({action, param, block, std::move(onDone)});
   }
 
   bool isLogin = false;
+  bool failReq = false;  // Req throws
   std::vector<Call> calls;
 };
 

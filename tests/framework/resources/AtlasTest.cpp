@@ -1,4 +1,4 @@
-#include "ui/util/Atlas.h"
+#include "framework/resources/Atlas.h"
 
 #include <gtest/gtest.h>
 
