@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/services/ClientEventMap.h"
 #include "core/services/IAnalytcsModule.h"
 #include "core/services/IClient.h"
 #include "core/services/IClientConfig.h"
@@ -73,11 +74,13 @@ class FakeClient : public IClient {
   INetworkModule& Network() override { return network; }
   IPlayerModule& Player() override { return player; }
   IAnalytcsModule& Analytics() override { return analytics; }
+  ClientEventMap& Events() override { return events; }
 
   FakeClientConfig config;
   FakeNetworkModule network;
   FakePlayerModule player;
   FakeAnalytcsModule analytics;
+  ClientEventMap events;
 };
 
 }  // namespace Gomoku::Test
