@@ -1,0 +1,40 @@
+#include "ui/effects/Typewriter.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/ui/Utf8.h"
+
+namespace OriUI {
+
+void Typewriter::OnEnable() {
+  if (!_textComponent) _textComponent = GetComponent<Engine::Text>();
+  PlayTypewriter();
+}
+
+void Typewriter::PlayTypewriter() {
+  reveal_.Cancel();
+  if (!_textComponent) return;
+  _timer = 0;
+  _textComponent->SetVisibleCharacterLimit(0);
+  reveal_ = Engine::FrameTasks::Start(this, [this] { return RevealStep(); }, Engine::EndWhen::Deactivated);
+}
+
+bool Typewriter::RevealStep() {
+  if (!_textComponent) return true;
+  const int length = static_cast<int>(Engine::Utf8::Count(_textComponent->text()));
+  if (length < Count()) {
+    _textComponent->SetVisibleCharacterLimit(length);
+    return true;
+  }
+  _timer += Engine::Time::DeltaTime();
+  const int shown = static_cast<int>(_timer / delayBetweenSymbols);
+  if (!typeSoundEffects.empty() && audioSourceForTypeEffect && Count() != shown) {
+    const int pick = Engine::Random::Shared().Range(0, static_cast<int>(typeSoundEffects.size()));
+    audioSourceForTypeEffect->PlayOneShot(typeSoundEffects[static_cast<size_t>(pick)]);
+  }
+  _textComponent->SetVisibleCharacterLimit(shown);
+  return false;
+}
+
+}  // namespace OriUI
