@@ -17,11 +17,13 @@ void Typewriter::PlayTypewriter() {
   if (!_textComponent) return;
   _timer = 0;
   _textComponent->SetVisibleCharacterLimit(0);
+  startFrame_ = Engine::Time::FrameCount();
   reveal_ = Engine::FrameTasks::Start(this, [this] { return RevealStep(); }, Engine::EndWhen::Deactivated);
 }
 
 bool Typewriter::RevealStep() {
   if (!_textComponent) return true;
+  if (Engine::Time::FrameCount() == startFrame_) return false;  // started by an update: wait for the next frame
   const int length = static_cast<int>(Engine::Utf8::Count(_textComponent->text()));
   if (length < Count()) {
     _textComponent->SetVisibleCharacterLimit(length);

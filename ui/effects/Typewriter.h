@@ -36,6 +36,7 @@ class Typewriter : public Engine::Component {
   float _timer = 0;
   Engine::Ref<Engine::Text> _textComponent;
   Engine::TaskHandle reveal_;
+  int startFrame_ = 0;
 };
 
 }  // namespace OriUI
