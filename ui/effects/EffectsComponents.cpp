@@ -38,10 +38,10 @@ void RegisterShapes() {
       .Setting("OriginSize", &RawImagePot::OriginSize);
   ComponentFactory::Register<OriPlugin::PotSprite>("OriPlugin.PotSprite")
       .Setting<std::shared_ptr<Engine::Texture2D>>(
-          "texture", [](OriPlugin::PotSprite& p, std::shared_ptr<Engine::Texture2D> t) { p.SetTexture(std::move(t)); })
+          "_texture", [](OriPlugin::PotSprite& p, std::shared_ptr<Engine::Texture2D> t) { p.SetTexture(std::move(t)); })
       .Setting("Color", &OriPlugin::PotSprite::Color)
-      .Setting<Engine::Vector2>("size", [](OriPlugin::PotSprite& p, Engine::Vector2 s) { p.SetSize(s); })
-      .Setting<bool>("transparent", [](OriPlugin::PotSprite& p, bool on) { p.SetTransparent(on); });
+      .Setting<Engine::Vector2>("_size", [](OriPlugin::PotSprite& p, Engine::Vector2 s) { p.SetSize(s); })
+      .Setting<bool>("_transparent", [](OriPlugin::PotSprite& p, bool on) { p.SetTransparent(on); });
 }
 
 void RegisterMasks() {
