@@ -148,6 +148,28 @@ TEST_F(TypewriterTest, RevealsOnGameTimeAndEndsOnceItIsPastTheText) {
   EXPECT_FALSE(writer_->Revealing());
 }
 
+// Switches an object on from its update, as a screen's script would.
+class Enabler : public Engine::Component {
+ public:
+  Engine::GameObject* target = nullptr;
+
+ protected:
+  void Update() override {
+    if (target) target->SetActive(true);
+    target = nullptr;
+  }
+};
+
+TEST_F(TypewriterTest, StartedByAnUpdateItWaitsForTheNextFrame) {
+  MakeText("Hello");
+  text_->gameObject()->SetActive(false);
+  Engine::GameObject::Create("script")->AddComponent<Enabler>()->target = text_->gameObject();
+  Step();
+  EXPECT_EQ(text_->VisibleCharacterLimit(), 0);
+  Step();
+  EXPECT_EQ(text_->VisibleCharacterLimit(), 1);
+}
+
 TEST_F(TypewriterTest, PausedGameTimeHoldsTheReveal) {
   MakeText("Hello");
   Frames(3, 0.125f);
