@@ -1,5 +1,6 @@
-// The pool against plain instantiation, and the circle's geometry and hit
-// test, which run on every rebuild and every tap.
+// The pool against plain instantiation, the circle's geometry and hit test,
+// which run on every rebuild and every tap, a cut-corner card's rebuild
+// against a plain image's, and moving a screen mask's hole.
 #include <benchmark/benchmark.h>
 
 #include "engine/GameObject.h"
@@ -8,9 +9,14 @@
 #include "engine/Template.h"
 #include "engine/Texture2D.h"
 #include "engine/World.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "ui/effects/CircleImage.h"
+#include "ui/effects/CutCornerClipEffect.h"
 #include "ui/effects/EffectsComponents.h"
+#include "ui/effects/QuadMask.h"
 #include "ui/util/Pool.h"
 
 namespace {
@@ -67,6 +73,41 @@ void BM_CircleHitTest(benchmark::State& state) {
   Engine::Runtime::Reset();
 }
 BENCHMARK(BM_CircleHitTest)->Arg(20)->Arg(100);
+
+// Argument 1: the card carries the cut-corner effect.
+void BM_ImageRebuild(benchmark::State& state) {
+  Engine::Runtime::Reset();
+  auto* object = Engine::GameObject::Create<Engine::RectTransform>("card");
+  static_cast<Engine::RectTransform*>(object->transform())->SetSizeDelta({100, 100});
+  auto* image = object->AddComponent<Engine::Image>();
+  image->SetSprite(Engine::Sprite::Whole(std::make_shared<Engine::Texture2D>(4, 4)));
+  if (state.range(0)) object->AddComponent<OriUI::CutCornerClipEffect>();
+  for (auto _ : state) {
+    image->SetVerticesDirty();
+    benchmark::DoNotOptimize(image->Geometry().CurrentVertCount());
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_ImageRebuild)->Arg(0)->Arg(1);
+
+void BM_QuadMaskSetByWorld(benchmark::State& state) {
+  Engine::Runtime::Reset();
+  Engine::Screen::SetResolution(1280, 720);
+  auto* camera = Engine::GameObject::Create("camera")->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5;
+  auto* object = Engine::GameObject::Create("mask");
+  object->transform()->SetParent(camera->transform(), false);
+  auto* mask = object->AddComponent<OriPlugin::QuadMask>();
+  mask->Camera = camera;
+  Engine::Runtime::Tick(0.1f);
+  for (auto _ : state) {
+    mask->SetByWorld({0, 0, 10}, {100, 100});
+    benchmark::DoNotOptimize(mask->mesh->vertices.data());
+  }
+  Engine::Runtime::Reset();
+}
+BENCHMARK(BM_QuadMaskSetByWorld);
 
 }  // namespace
 
