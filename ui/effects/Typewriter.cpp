@@ -1,5 +1,7 @@
 #include "ui/effects/Typewriter.h"
 
+#include <limits>
+
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -21,6 +23,14 @@ void Typewriter::PlayTypewriter() {
   reveal_ = Engine::FrameTasks::Start(this, [this] { return RevealStep(); }, Engine::EndWhen::Deactivated);
 }
 
+// A delay of 0 or less, or one so short that the count leaves the int
+// range, puts the whole text due at once.
+int Typewriter::Due(int length) const {
+  const float due = _timer / delayBetweenSymbols;
+  if (!(delayBetweenSymbols > 0) || !(due < static_cast<float>(std::numeric_limits<int>::max() / 2))) return length + 1;
+  return static_cast<int>(due);
+}
+
 bool Typewriter::RevealStep() {
   if (!_textComponent) return true;
   if (Engine::Time::FrameCount() == startFrame_) return false;  // started by an update: wait for the next frame
@@ -30,7 +40,7 @@ bool Typewriter::RevealStep() {
     return true;
   }
   _timer += Engine::Time::DeltaTime();
-  const int shown = static_cast<int>(_timer / delayBetweenSymbols);
+  const int shown = Due(length);
   if (!typeSoundEffects.empty() && audioSourceForTypeEffect && Count() != shown) {
     const int pick = Engine::Random::Shared().Range(0, static_cast<int>(typeSoundEffects.size()));
     audioSourceForTypeEffect->PlayOneShot(typeSoundEffects[static_cast<size_t>(pick)]);

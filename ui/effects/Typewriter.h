@@ -31,6 +31,7 @@ class Typewriter : public Engine::Component {
 
  private:
   bool RevealStep();  // true when the reveal is over
+  int Due(int length) const;  // characters the timer has reached
   int Count() const { return _textComponent->VisibleCharacterLimit(); }
 
   float _timer = 0;

@@ -170,6 +170,19 @@ TEST_F(TypewriterTest, StartedByAnUpdateItWaitsForTheNextFrame) {
   EXPECT_EQ(text_->VisibleCharacterLimit(), 1);
 }
 
+TEST_F(TypewriterTest, ADelayOfNothingShowsTheWholeTextAtOnce) {
+  for (float delay : {0.0f, -1.0f, 1e-30f}) {
+    Engine::Runtime::Reset();
+    MakeText("Hello");
+    writer_->delayBetweenSymbols = delay;
+    Step();
+    EXPECT_GE(text_->VisibleCharacterLimit(), 5) << delay;
+    Step();
+    EXPECT_EQ(text_->VisibleCharacterLimit(), 5) << delay;
+    EXPECT_FALSE(writer_->Revealing()) << delay;
+  }
+}
+
 TEST_F(TypewriterTest, PausedGameTimeHoldsTheReveal) {
   MakeText("Hello");
   Frames(3, 0.125f);
