@@ -121,12 +121,13 @@ void UpdateManager::CheckUpdate() {
 void UpdateManager::OnCheckReply(const std::optional<std::string>& error, const Engine::WebRequest& www) {
   checking_ = false;
   if (error) return Notify([&](IUpdateListener& l) { l.OnError(*error); });
-  JObject reply;
+  JToken parsed;
   try {
-    reply = JObject::Parse(www.Text());
+    parsed = JToken::Parse(www.Text());
   } catch (const std::exception&) {
   }
-  if (!reply) return Notify([](IUpdateListener& l) { l.OnError("the update reply is not a JSON object"); });
+  if (!parsed.IsObject()) return Notify([](IUpdateListener& l) { l.OnError("the update reply is not a JSON object"); });
+  const JObject reply = parsed.AsObject();
   if (const JToken e = reply["E"]; e.IsString()) return Notify([&](IUpdateListener& l) { l.OnError(e.AsString()); });
   OnReply(reply);
 }
@@ -202,11 +203,15 @@ void UpdateManager::Withdraw(const std::string& name, const Patch& patch) {
     fs::remove(*file, ec);
     if (ec) return FailChain("cannot delete " + file->string() + ": " + ec.message());
   }
+  Applied(name, patch);
+}
+
+bool UpdateManager::Applied(const std::string& name, const Patch& patch) {
   const std::shared_ptr<Chain> chain = chain_;
   Notify([&](IUpdateListener& l) { l.OnPatchDownloadProgress(name, 1, chain->Current(), chain->Total()); });
-  if (chain_ != chain) return;
-  if (!Record(name, patch)) return;
+  if (chain_ != chain || !Record(name, patch)) return false;
   ++chain->next;
+  return true;
 }
 
 void UpdateManager::Fetch(const std::string& name, const Patch& patch) {
@@ -217,15 +222,18 @@ void UpdateManager::Fetch(const std::string& name, const Patch& patch) {
   const std::weak_ptr<Chain> chain = chain_;
   auto onDone = [self = Engine::Ref<UpdateManager>(this), chain, name, patch](
                     const std::optional<std::string>& error, std::shared_ptr<Engine::WebRequest>) {
-    if (self && self->chain_ == chain.lock() && self->chain_) self->OnFetched(error, name, patch);
+    // Copies: the chain may let go of this request (and this closure) inside.
+    const std::string fetched = name;
+    const Patch record = patch;
+    if (self && self->chain_ && self->chain_ == chain.lock()) self->OnFetched(error, fetched, record);
   };
-  // Reports stop with the answer: the queue's last report would come after it.
-  auto onProgress = [self = Engine::Ref<UpdateManager>(this), chain, name](float progress) {
-    const auto running = chain.lock();
-    if (!self || self->chain_ != running || !running || !running->request || running->request->www->IsDone()) return;
-    self->Notify([&](IUpdateListener& l) {
-      l.OnPatchDownloadProgress(name, progress, running->Current(), running->Total());
-    });
+  // Reports stop with the answer, which gives the last one itself: the
+  // queue's own last report would come after the next patch has begun.
+  auto onProgress = [self = Engine::Ref<UpdateManager>(this), transfer = std::weak_ptr<Engine::WebRequest>(www), name,
+                     current = chain_->Current(), total = chain_->Total()](float progress) {
+    const auto running = transfer.lock();
+    if (!self || !running || running->IsDone()) return;
+    self->Notify([&](IUpdateListener& l) { l.OnPatchDownloadProgress(name, progress, current, total); });
   };
   chain_->request = HttpManager::Send(std::move(www), std::move(onDone), std::move(onProgress), 0);
   chain_->request->StallLimit = STALL_LIMIT;
@@ -233,7 +241,6 @@ void UpdateManager::Fetch(const std::string& name, const Patch& patch) {
 
 void UpdateManager::OnFetched(const std::optional<std::string>& error, const std::string& name, const Patch& patch) {
   const fs::path temp = DownloadDir() / PatchFiles::DOWNLOAD_TEMP_NAME;
-  chain_->request.reset();
   std::error_code ec;
   if (error) {
     fs::remove(temp, ec);
@@ -248,9 +255,7 @@ void UpdateManager::OnFetched(const std::optional<std::string>& error, const std
     fs::remove(temp, ec);
     return FailChain("cannot store patch \"" + name + "\": " + ec.message());
   }
-  if (!Record(name, patch)) return;
-  ++chain_->next;
-  DownloadPatch();
+  if (Applied(name, patch)) DownloadPatch();
 }
 
 bool UpdateManager::Record(const std::string& name, const Patch& patch) {

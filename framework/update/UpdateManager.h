@@ -76,6 +76,8 @@ class UpdateManager : public Engine::Component {
   void Withdraw(const std::string& name, const Patch& patch);
   void Fetch(const std::string& name, const Patch& patch);
   void OnFetched(const std::optional<std::string>& error, const std::string& name, const Patch& patch);
+  // A patch is in place: its last progress report, its record, the next one.
+  bool Applied(const std::string& name, const Patch& patch);
   bool Record(const std::string& name, const Patch& patch);
   void FinishChain();
   void FailChain(const std::string& error);
