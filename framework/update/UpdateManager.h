@@ -10,14 +10,17 @@
 // its record; names from the service become file names only when they are
 // one plain component inside the folder.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "framework/json/JObject.h"
 #include "framework/update/IUpdateListener.h"
 #include "framework/update/MainPakIndex.h"
+#include "framework/update/PatchFiles.h"
 #include "framework/update/PatchIndex.h"
 
 namespace Engine {
@@ -30,7 +33,7 @@ enum class UpdateType { NoUpdate = 0, MainPak = 1, Patch = 2 };
 
 class UpdateManager : public Engine::Component {
  public:
-  static constexpr std::string_view INDEX_FILE_NAME = ".patchIndex";
+  static constexpr std::string_view INDEX_FILE_NAME = PatchFiles::INDEX_FILE_NAME;
   // A check or a download that moves no byte for this long fails.
   static constexpr float STALL_LIMIT = 60;
 
