@@ -70,6 +70,9 @@ std::optional<fs::path> UpdateManager::FileOf(std::string_view name) const { ret
 
 void UpdateManager::Init(int32_t versionCode) {
   VersionCode = versionCode;
+  // A running chain's index is the stored one (written after every patch),
+  // and the loader may not list its file yet: a reload would lose records.
+  if (chain_) return;
   if (auto file = FileOf(INDEX_FILE_NAME)) {
     _patchIndexLocal = PatchIndex::ReadFromFile(*file, versionCode);
     if (_patchIndexLocal && _patchIndexLocal->Version == VersionCode) return;
@@ -107,7 +110,7 @@ void UpdateManager::CheckUpdate() {
     for (const JToken& member : CustomData) p.Add(member.Name(), member.Copy());
   Engine::WWWForm form;
   form.AddField("P", p.ToString());
-  checking_ = true;
+  ++checksInFlight_;
   auto request = HttpManager::Post(
       CheckUpdateUrl, form,
       [self = Engine::Ref<UpdateManager>(this)](const std::optional<std::string>& error,
@@ -119,7 +122,7 @@ void UpdateManager::CheckUpdate() {
 }
 
 void UpdateManager::OnCheckReply(const std::optional<std::string>& error, const Engine::WebRequest& www) {
-  checking_ = false;
+  --checksInFlight_;
   if (error) return Notify([&](IUpdateListener& l) { l.OnError(*error); });
   JToken parsed;
   try {

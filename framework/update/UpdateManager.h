@@ -48,7 +48,8 @@ class UpdateManager : public Engine::Component {
   IUpdateListener* Listener = nullptr;
 
   // Stores the version code and loads the local index; an index of another
-  // build (or one that cannot be read) wipes the download folder.
+  // build (or one that cannot be read) wipes the download folder. While a
+  // chain runs, its index stays.
   void Init(int32_t versionCode);
   void CheckUpdate(std::string url, Data::Json::JObject customData, IUpdateListener* listener);
   void CheckUpdate();
@@ -62,7 +63,7 @@ class UpdateManager : public Engine::Component {
 
   // Whether a check or a download chain is under way, so that the menu root
   // can space its checks around them.
-  bool IsChecking() const { return checking_; }
+  bool IsChecking() const { return checksInFlight_ > 0; }
   bool IsDownloading() const { return chain_ != nullptr; }
 
  protected:
@@ -96,7 +97,8 @@ class UpdateManager : public Engine::Component {
   std::optional<MainPakIndex> _mainPakIndexFromServer;
   UpdateType _updateType = UpdateType::NoUpdate;
   std::shared_ptr<Chain> chain_;
-  bool checking_ = false;
+  // Checks may overlap (a resume during a chain); each answer ends one.
+  int checksInFlight_ = 0;
 };
 
 }  // namespace OriPlugin::Update

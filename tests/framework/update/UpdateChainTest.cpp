@@ -1,6 +1,8 @@
 // The download chain end to end against the loopback update service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "framework/security/DESFileUtil.h"
 #include "framework/update/UpdateManager.h"
@@ -15,6 +17,7 @@ using OriPlugin::Update::ResManager;
 using OriPlugin::Update::UResources;
 using UpdateTesting::PatchJson;
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 class UpdateChainTest : public UpdateTest {
  protected:
@@ -167,6 +170,24 @@ TEST_F(UpdateChainTest, ARestartInTheMiddleOfAFirstUpdateKeepsTheVerifiedPatches
                                                         "verifySuccess", "pass"}));
   EXPECT_EQ(server_.Hits("/patch/a-1"), 1);
   EXPECT_EQ(Manager()->PatchVersionCode(), 1);
+}
+
+TEST_F(UpdateChainTest, ACheckDuringAFirstUpdateKeepsTheRecordsTheChainHasWritten) {
+  ServePatch("a", 1, "a bytes");
+  server_.Route("/patch/b-1", {200, "b bytes", "application/octet-stream", 1000ms});
+  ServeLevel(1, PatchJson("a", 1, 1, Md5("a bytes")) + "," + PatchJson("b", 1, 1, Md5("b bytes")));
+  Check();
+  ASSERT_TRUE(PumpUntilEvent("progress:b:2/2"));
+  // As the menu root does on a resume: a check while "b" is on its way.
+  Manager()->CheckUpdate();
+  ASSERT_TRUE(PumpUntil([&] { return std::count(listener_.events.begin(), listener_.events.end(), "find:new:2") == 2; }));
+  ASSERT_TRUE(PumpUntilEvent("pass"));
+  EXPECT_FALSE(listener_.SawPrefix("fail:"));
+  const auto index = StoredIndex();
+  ASSERT_TRUE(index);
+  EXPECT_TRUE(index->Patches().Find("a"));
+  EXPECT_TRUE(index->Patches().Find("b"));
+  EXPECT_EQ(index->PatchVersion, 1);
 }
 
 TEST_F(UpdateChainTest, ASecondChainAskedForWhileOneRunsIsIgnored) {

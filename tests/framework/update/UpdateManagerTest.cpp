@@ -67,6 +67,20 @@ TEST_F(UpdateManagerTest, TheCheckPostsTheVersionsFollowedByTheCustomDataInOrder
   EXPECT_TRUE(listener_.events.empty());
 }
 
+TEST_F(UpdateManagerTest, OverlappingChecksCountAsCheckingUntilTheLastAnswer) {
+  int posts = 0;
+  server_.Handle("/check", [&posts](const Gomoku::Test::LocalHttpServer::Request&) {
+    return Gomoku::Test::LocalHttpServer::Response{200, R"({"E":"busy"})", "application/json",
+                                                   ++posts == 1 ? 0ms : 500ms};
+  });
+  Check();
+  Manager()->CheckUpdate();
+  ASSERT_TRUE(PumpUntilEvent("error:busy"));
+  EXPECT_TRUE(Manager()->IsChecking());
+  ASSERT_TRUE(PumpUntil([&] { return !Manager()->IsChecking(); }));
+  EXPECT_EQ(listener_.events, (std::vector<std::string>{"error:busy", "error:busy"}));
+}
+
 TEST_F(UpdateManagerTest, AStoredIndexOfThisBuildIsKeptAndItsLevelSent) {
   StoreIndex(kBuild, 4);
   ServeCheck(R"({"P":{"Type":3}})");
