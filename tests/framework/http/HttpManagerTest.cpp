@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -109,6 +110,27 @@ TEST_F(HttpManagerTest, RequestsRunSideBySideAndAreAnsweredAsTheyFinish) {
   EXPECT_EQ(order, (std::vector<std::string>{"fast", "slow"}));
   EXPECT_EQ(never.answers, 0);
   EXPECT_EQ(HttpManager::ins()->Count(), 1u);
+}
+
+TEST_F(HttpManagerTest, RequestsFinishingInOneFrameAreAnsweredInQueueOrder) {
+  server_.Route("/first", {200, "1", "text/plain", 100ms});
+  server_.Route("/second", {200, "2", "text/plain", {}});
+  std::vector<std::pair<std::string, int>> answers;
+  auto noting = [&answers](std::string name) {
+    return [&answers, name](const std::optional<std::string>&, std::shared_ptr<Engine::WebRequest>) {
+      answers.emplace_back(name, Engine::Time::FrameCount());
+    };
+  };
+  HttpManager::Get(server_.Url("/first"), noting("first"), {}, 0);
+  HttpManager::Get(server_.Url("/second"), noting("second"), {}, 0);
+  ASSERT_TRUE(PumpUntil([&] { return server_.Hits("/first") > 0 && server_.Hits("/second") > 0; }, 0.001f));
+  // Both answers arrive while no frame runs; one pass takes them together.
+  std::this_thread::sleep_for(400ms);
+  Frames(1);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].first, "first");
+  EXPECT_EQ(answers[1].first, "second");
+  EXPECT_EQ(answers[0].second, answers[1].second);
 }
 
 TEST_F(HttpManagerTest, AnUnansweredRequestTimesOutInRealTimeOnceAndIsDropped) {
