@@ -188,7 +188,9 @@ class TvInputTest : public BoardInputTest {
     BoardInputTest::SetUp();
     client.config.tvMode = true;
   }
-  BoardFocusItem& Cell(int x, int y) const { return *Board().items[static_cast<size_t>(15 * x + y)]; }
+  BoardFocusItem& Cell(int x, int y) const {
+    return *Board().items[static_cast<size_t>(15 * x + y)]->GetComponent<BoardFocusItem>();
+  }
 };
 
 TEST_F(TvInputTest, TheCellsPlaceThroughTheMarker) {
