@@ -3,7 +3,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -13,6 +15,13 @@ namespace Engine {
 
 namespace {
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+constexpr const char* kOffscreen = "offscreen";
+
+bool OnOffscreenDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) == kOffscreen;
+}
 }  // namespace
 
 SDL_Point Window::FitToDesktop(int designWidth, int designHeight, SDL_Rect desktop) {
@@ -20,8 +29,19 @@ SDL_Point Window::FitToDesktop(int designWidth, int designHeight, SDL_Rect deskt
   return {std::max(1, static_cast<int>(designWidth * scale)), std::max(1, static_cast<int>(designHeight * scale))};
 }
 
+// A hidden window that the display's driver cannot give a GL context (no
+// display, or SDL's "dummy" driver in CI) is made on the offscreen driver,
+// which draws through EGL.
 Window::Window(const Options& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("SDL video");
+  if (Open(options)) return;
+  if (!options.hidden || OnOffscreenDriver()) throw SdlFailure("OpenGL 3.3 window");
+  Log::Info("no display for an OpenGL window (" + std::string(SDL_GetError()) + "): drawing offscreen");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreen, SDL_HINT_OVERRIDE);
+  if (!Open(options)) throw SdlFailure("OpenGL 3.3 offscreen window");
+}
+
+bool Window::Open(const Options& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -33,19 +53,17 @@ Window::Window(const Options& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
-  if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw SdlFailure("SDL window");
-  }
-  context_ = SDL_GL_CreateContext(window_);
+  context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   if (!context_) {
-    SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw SdlFailure("OpenGL 3.3 context");
+    return false;
   }
   SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
   renderer_ = std::make_unique<GlRenderer>();
   SyncScreenSize();
+  return true;
 }
 
 Window::~Window() {
@@ -70,24 +88,36 @@ void Window::Present() {
   SDL_GL_SwapWindow(window_);
 }
 
-// The back buffer holds the last frame until the next one is drawn.
-bool Window::SaveScreenshot(const std::filesystem::path& file) {
-  std::vector<unsigned char> pixels(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+bool Window::Picture::SingleColour() const {
+  return std::all_of(pixels.begin(), pixels.end(), [&](const Color32& p) { return p == pixels.front(); });
+}
+
+// Drawn again rather than read after a swap: the back buffer is undefined then.
+Window::Picture Window::Capture() {
+  Picture picture{width_, height_, std::vector<Color32>(static_cast<size_t>(width_) * static_cast<size_t>(height_))};
+  renderer_->RenderFrame(width_, height_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
-  renderer_->RenderFrame(width_, height_);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  std::vector<Color32> bottomUp(picture.pixels.size());
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(y) * width_, width_,
+                picture.pixels.begin() + static_cast<ptrdiff_t>(height_ - 1 - y) * width_);
+  for (Color32& p : picture.pixels) p.a = 255;
+  return picture;
+}
+
+bool Window::SaveScreenshot(const std::filesystem::path& file) {
+  const Picture picture = Capture();
+  if (picture.pixels.empty() || picture.SingleColour()) {
+    Log::Error("the screenshot " + file.string() + " would be blank: nothing was drawn");
+    return false;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
-  const size_t row = static_cast<size_t>(width_) * 4;
-  for (int y = 0; y < height_; ++y) {
-    auto* to = static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch);
-    const unsigned char* from = pixels.data() + static_cast<size_t>(height_ - 1 - y) * row;
-    for (size_t x = 0; x < row; x += 4) {
-      std::copy(from + x, from + x + 3, to + x);
-      to[x + 3] = 255;
-    }
-  }
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
+                picture.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width_), static_cast<size_t>(width_) * 4);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;

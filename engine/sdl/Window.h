@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/Color32.h"
 
 #include "engine/render/GlRenderer.h"
 
@@ -20,7 +23,8 @@ class Window {
     bool hidden = false;  // offscreen runs and tests
   };
 
-  // Raises std::runtime_error when no window or context can be made.
+  // Raises std::runtime_error when no window or context can be made. A
+  // hidden window falls back to SDL's offscreen driver without a display.
   explicit Window(const Options& options);
   ~Window();
   Window(const Window&) = delete;
@@ -34,7 +38,17 @@ class Window {
   void Present();
   // Reads the drawable size again into the engine's screen size.
   void SyncScreenSize();
-  // The last drawn frame as a PNG file; false with a log line on failure.
+  // Draws the UI object model and reads the picture back, rows from the top.
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+    // x from the left, y from the bottom, as screen points run.
+    Color32 At(int x, int y) const { return pixels[static_cast<size_t>((height - 1 - y) * width + x)]; }
+    bool SingleColour() const;
+  };
+  Picture Capture();
+  // The frame as a PNG file; false with a log line on failure, and for a
+  // picture of one colour (nothing was drawn).
   bool SaveScreenshot(const std::filesystem::path& file);
   void Resize(int width, int height);
 
@@ -44,6 +58,8 @@ class Window {
   int DrawableHeight() const { return height_; }
 
  private:
+  bool Open(const Options& options);
+
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
