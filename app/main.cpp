@@ -11,6 +11,7 @@
 #include "app/AppScreens.h"
 #include "app/LocalGame.h"
 #include "core/CoreComponents.h"
+#include "core/services/LocalText.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 #include "engine/Log.h"
@@ -22,16 +23,22 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedDict.h"
 #include "framework/localization/TextFontReassign.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The language, its three text tables (read by the game core too) and its fonts.
 void ChooseLanguage(const std::string& lang) {
   using namespace OriPlugin::Localization;
   const LanguageEnum chosen = Localization::StartLanguage(lang);
   Localization::Init(chosen);
+  for (const char* table : {"UIPrefabText", "ClientScriptText", "KibuText"}) LocalizedDict::Ins().Load(table);
+  LocalText::Install([](std::string_view key, const std::vector<std::string>& args) {
+    return LocalizedDict::Ins().Localized(key, args);
+  }, [chosen] { return chosen == LanguageEnum::zh || chosen == LanguageEnum::zht; });
   OriPlugin::UI::TextFontReassign::onFontReq = OriPlugin::UI::TextFontReassign::FontReqFor(chosen);
   Engine::GlyphAtlas::SetDefaultFont(OriPlugin::UI::TextFontReassign::SystemFontFor(chosen));
 }

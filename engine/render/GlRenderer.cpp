@@ -24,6 +24,9 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
+  glDeleteRenderbuffers(1, &captureStencil_);
+  glDeleteRenderbuffers(1, &captureColor_);
+  glDeleteFramebuffers(1, &captureFbo_);
   glDeleteBuffers(1, &ebo_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
@@ -32,6 +35,35 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::RenderFrame(int width, int height) {
   DrawListBuilder::Build(list_, width, height);
   Render(list_, width, height);
+}
+
+void GlRenderer::BindCaptureTarget(int width, int height) {
+  if (!captureFbo_) {
+    glGenFramebuffers(1, &captureFbo_);
+    glGenRenderbuffers(1, &captureColor_);
+    glGenRenderbuffers(1, &captureStencil_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, captureFbo_);
+  if (width == captureWidth_ && height == captureHeight_) return;
+  glBindRenderbuffer(GL_RENDERBUFFER, captureColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, captureStencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, captureColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, captureStencil_);
+  captureWidth_ = width;
+  captureHeight_ = height;
+}
+
+std::vector<Color32> GlRenderer::CaptureFrame(int width, int height) {
+  std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (pixels.empty()) return pixels;
+  BindCaptureTarget(width, height);
+  RenderFrame(width, height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return pixels;
 }
 
 void GlRenderer::Render(const DrawList& list, int width, int height, Color clear) {

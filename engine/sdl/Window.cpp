@@ -92,14 +92,9 @@ bool Window::Picture::SingleColour() const {
   return std::all_of(pixels.begin(), pixels.end(), [&](const Color32& p) { return p == pixels.front(); });
 }
 
-// Drawn again rather than read after a swap: the back buffer is undefined then.
 Window::Picture Window::Capture() {
   Picture picture{width_, height_, std::vector<Color32>(static_cast<size_t>(width_) * static_cast<size_t>(height_))};
-  renderer_->RenderFrame(width_, height_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  std::vector<Color32> bottomUp(picture.pixels.size());
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  const std::vector<Color32> bottomUp = renderer_->CaptureFrame(width_, height_);
   for (int y = 0; y < height_; ++y)
     std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(y) * width_, width_,
                 picture.pixels.begin() + static_cast<ptrdiff_t>(height_ - 1 - y) * width_);

@@ -38,7 +38,8 @@ class Window {
   void Present();
   // Reads the drawable size again into the engine's screen size.
   void SyncScreenSize();
-  // Draws the UI object model and reads the picture back, rows from the top.
+  // Draws the UI object model offscreen at the drawable size and reads the
+  // picture back, rows from the top.
   struct Picture {
     int width = 0, height = 0;
     std::vector<Color32> pixels;
