@@ -1,8 +1,10 @@
 #pragma once
 // One frame's drawing as flat lists: vertices in world space, triangle
 // indices, the views (projection and viewport) and the batches that share a
-// texture, material, clip rectangle and stencil state. Built on the CPU
-// without any GPU call; the renderer only uploads and draws it.
+// texture, material, clip rectangle and stencil state. A draw joins an
+// earlier batch of its states when nothing drawn since overlaps it on the
+// screen, so interleaved icons and labels still take two draw calls. Built
+// on the CPU without any GPU call; the renderer only uploads and draws it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +26,7 @@ struct DrawVertex {
 struct DrawView {
   Matrix4x4 viewProjection;
   Rect viewport;  // framebuffer pixels from the bottom-left corner
+  bool screen = false;  // the screen's own view: world points are its pixels
 };
 
 // A scissor rectangle in framebuffer pixels; off draws everywhere.
@@ -32,6 +35,16 @@ struct ClipRect {
   bool on = false;
   bool operator==(const ClipRect&) const = default;
   ClipRect Intersect(const ClipRect& other) const;
+};
+
+// A draw's extent in framebuffer pixels; draws that only touch do not overlap.
+struct DrawBounds {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Overlaps(const DrawBounds& other) const {
+    return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+  }
+  DrawBounds Union(const DrawBounds& other) const;
+  static DrawBounds Everywhere() { return {-1e30f, -1e30f, 1e30f, 1e30f}; }
 };
 
 enum class StencilStep {
@@ -48,6 +61,7 @@ struct DrawBatch {
   int stencilDepth = 0;
   StencilStep stencil = StencilStep::Test;
   bool colorWrite = true;
+  DrawBounds bounds;  // of its draws together
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 
@@ -66,8 +80,18 @@ class DrawList {
   int DrawCalls() const { return static_cast<int>(batches.size()); }
   // How many different texture, material, clip and stencil states the batches use.
   int DistinctStates() const;
-  // Opens a batch with these states, or continues the last one when it shares them.
-  DrawBatch& BatchFor(const DrawBatch& states);
+  // The index list of the batch a draw with these states and bounds joins:
+  // the latest batch that shares them, unless a draw in a batch since
+  // overlaps it or a batch since changes the stencil or view; else a new batch.
+  std::vector<uint32_t>& IndicesFor(const DrawBatch& states, const DrawBounds& bounds);
+  // Lays the batches' indices out one after the other, in batch order.
+  void Finish();
+
+ private:
+  static constexpr int kMaxChecks = 2048;  // draws compared for one draw, to bound the cost
+  // Per batch, kept between frames for their capacity.
+  std::vector<std::vector<uint32_t>> batchIndices_;
+  std::vector<std::vector<DrawBounds>> batchDraws_;
 };
 
 }  // namespace Engine

@@ -111,6 +111,7 @@ void DrawListBuilder::Build(DrawList& list, int width, int height) {
                    [](Canvas* a, Canvas* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
   const int screenView = builder.AddView(nullptr);
   for (Canvas* canvas : overlay) builder.DrawCanvas(*canvas, screenView);
+  list.Finish();
 }
 
 int DrawListBuilder::AddView(const Camera* camera) {
@@ -123,6 +124,7 @@ int DrawListBuilder::AddView(const Camera* camera) {
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     view.viewProjection = Matrix4x4::Ortho(0, w, 0, h, -1000, 1000);
     view.viewport = {0, 0, w, h};
+    view.screen = true;
   }
   list_.views.push_back(view);
   return static_cast<int>(list_.views.size()) - 1;
@@ -178,7 +180,6 @@ void DrawListBuilder::Emit(Graphic& graphic, const Scope& scope, StencilStep ste
   states.stencilDepth = scope.stencilDepth;
   states.stencil = step;
   states.colorWrite = colorWrite;
-  DrawBatch& batch = list_.BatchFor(states);
   const Matrix4x4 toWorld = graphic.transform()->LocalToWorldMatrix();
   const auto base = static_cast<uint32_t>(list_.vertices.size());
   for (const UIVertex& v : geometry.Vertices()) {
@@ -186,8 +187,8 @@ void DrawListBuilder::Emit(Graphic& graphic, const Scope& scope, StencilStep ste
     color.a *= scope.alpha;
     list_.vertices.push_back(ToVertex(toWorld.MultiplyPoint3x4(v.position), color, v.uv0));
   }
-  for (int index : geometry.Indices()) list_.indices.push_back(base + static_cast<uint32_t>(index));
-  batch.indexCount += static_cast<uint32_t>(geometry.CurrentIndexCount());
+  std::vector<uint32_t>& indices = list_.IndicesFor(states, BoundsFrom(base, scope.view));
+  for (int index : geometry.Indices()) indices.push_back(base + static_cast<uint32_t>(index));
 }
 
 // The renderer's mesh with its shared material and that material's texture.
@@ -199,7 +200,6 @@ void DrawListBuilder::EmitMesh(const Renderer& renderer, int view) {
   states.material = renderer.sharedMaterial;
   states.texture = states.material ? states.material->mainTexture : nullptr;
   states.view = view;
-  DrawBatch& batch = list_.BatchFor(states);
   const Matrix4x4 toWorld = renderer.transform()->LocalToWorldMatrix();
   const auto base = static_cast<uint32_t>(list_.vertices.size());
   for (size_t i = 0; i < mesh->vertices.size(); ++i) {
@@ -207,8 +207,28 @@ void DrawListBuilder::EmitMesh(const Renderer& renderer, int view) {
     const Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2::Zero();
     list_.vertices.push_back(ToVertex(toWorld.MultiplyPoint3x4(mesh->vertices[i]), color, uv));
   }
-  for (int index : mesh->triangles) list_.indices.push_back(base + static_cast<uint32_t>(index));
-  batch.indexCount += static_cast<uint32_t>(mesh->triangles.size());
+  std::vector<uint32_t>& indices = list_.IndicesFor(states, BoundsFrom(base, view));
+  for (int index : mesh->triangles) indices.push_back(base + static_cast<uint32_t>(index));
+}
+
+// The framebuffer extent of the vertices from `first` on. The screen's own
+// view maps world points to pixels as they are; a camera's goes through its
+// projection, and a draw reaching behind the camera is taken as everywhere.
+DrawBounds DrawListBuilder::BoundsFrom(uint32_t first, int view) const {
+  const DrawView& v = list_.views[static_cast<size_t>(view)];
+  DrawBounds b{1e30f, 1e30f, -1e30f, -1e30f};
+  for (size_t i = first; i < list_.vertices.size(); ++i) {
+    const DrawVertex& p = list_.vertices[i];
+    float x = p.x, y = p.y;
+    if (!v.screen) {
+      const Vector4 clip = v.viewProjection * Vector4{p.x, p.y, p.z, 1};
+      if (clip.w <= 1e-6f) return DrawBounds::Everywhere();
+      x = v.viewport.x + (clip.x / clip.w * 0.5f + 0.5f) * v.viewport.width;
+      y = v.viewport.y + (clip.y / clip.w * 0.5f + 0.5f) * v.viewport.height;
+    }
+    b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+  }
+  return b;
 }
 
 ClipRect DrawListBuilder::ScreenClip(const Transform& node, const Scope& scope) const {

@@ -37,6 +37,7 @@ class DrawListBuilder {
   void DrawChildren(const Transform& node, const Canvas& canvas, const Scope& scope);
   void Emit(Graphic& graphic, const Scope& scope, StencilStep step = StencilStep::Test, bool colorWrite = true);
   void EmitMesh(const Renderer& renderer, int view);
+  DrawBounds BoundsFrom(uint32_t first, int view) const;
   ClipRect ScreenClip(const Transform& node, const Scope& scope) const;
 
   DrawList& list_;

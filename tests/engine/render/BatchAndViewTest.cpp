@@ -58,9 +58,32 @@ TEST_F(BatchAndViewTest, DrawsShareABatchUntilTextureMaterialOrClipChanges) {
   // wood, stone, grey stone, the mask's rectangle, clipped wood, wood
   EXPECT_EQ(list.DrawCalls(), 6);
   EXPECT_EQ(list.DistinctStates(), 5);
-  EXPECT_LE(list.DrawCalls(), 2 * list.DistinctStates());
   EXPECT_TRUE(list.batches[4].clip.on);
   EXPECT_FALSE(list.batches[5].clip.on);
+}
+
+// A board's black and white stones alternate in the hierarchy but never
+// overlap: two draw calls. One stone laid over another keeps its order.
+TEST_F(BatchAndViewTest, DrawsThatDoNotOverlapJoinEarlierBatchesOthersKeepTheirOrder) {
+  RectTransform* canvas = MakeCanvas();
+  const auto black = SpriteOf({0, 0, 0, 255}), white = SpriteOf({255, 255, 255, 255});
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 8; ++y) AddImage(canvas, (x + y) % 2 ? white : black, {x * 10.0f - 40, y * 10.0f - 40});
+  DrawList list = Build();
+  EXPECT_EQ(list.DrawCalls(), 2);
+  EXPECT_EQ(list.indices.size(), 64u * 6);
+  EXPECT_EQ(list.batches[1].firstIndex, list.batches[0].indexCount);
+
+  AddImage(canvas, black, {75, 75});
+  AddImage(canvas, white, {80, 80});  // over the black one just before it
+  AddImage(canvas, black, {85, 85});  // over that white one
+  list = Build();
+  EXPECT_EQ(list.DrawCalls(), 3);  // the first two join the board's batches, the third must follow
+  const Window::Picture picture = Win().Capture();
+  EXPECT_TRUE(Near(picture.At(kCx + 78, kCy + 78), {255, 255, 255, 255}));
+  EXPECT_TRUE(Near(picture.At(kCx + 83, kCy + 83), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(picture.At(kCx - 40, kCy - 40), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(picture.At(kCx - 30, kCy - 40), {255, 255, 255, 255}));
 }
 
 TEST_F(BatchAndViewTest, ATextureUploadsOnceAndIsReleasedWithItsAsset) {
