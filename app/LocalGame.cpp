@@ -25,6 +25,7 @@ using Engine::RectTransform;
 
 namespace {
 constexpr Engine::Color kBackground{0.13f, 0.17f, 0.21f, 1};
+constexpr float kTipBand = 180;  // design units at the top of the canvas
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
 
@@ -36,8 +37,8 @@ GameObject* Child(const char* name, Engine::Transform* parent) {
 
 Engine::Text* AddTipLine(Engine::Transform* canvas, float designHeight) {
   GameObject* line = Child("Tip", canvas);
-  RectOf(line)->SetSizeDelta({1000, 140});
-  RectOf(line)->SetAnchoredPosition({0, designHeight * 0.5f - 160});
+  RectOf(line)->SetSizeDelta({1000, kTipBand});
+  RectOf(line)->SetAnchoredPosition({0, designHeight * 0.5f - kTipBand * 0.5f});
   auto* text = line->AddComponent<Engine::Text>();
   text->SetFontSize(48);
   text->SetAlignment(Engine::TextAnchor::MiddleCenter);
@@ -73,7 +74,8 @@ LocalGame* LocalGame::Open(bool tv, Engine::Vector2 designSize) {
   RectOf(background)->StretchOverParent();
   background->AddComponent<Engine::Image>()->SetColor(kBackground);
   GameObject* board = Engine::Template::Load("Qizi/ChessBoard")->Instantiate(canvas->transform());
-  const float scale = std::min(designSize.x, designSize.y) * 0.9f / 780.0f;  // the frame is 780 wide
+  // The frame is 780 wide; a band above it is kept for the tip line.
+  const float scale = std::min(designSize.x * 0.9f, designSize.y - 2 * kTipBand) / 780.0f;
   board->transform()->SetLocalScale({scale, scale, 1});
   if (tv) AddRemote(board);
   auto* tip = canvas->AddComponent<AppTip>();
