@@ -1,6 +1,6 @@
 # The two everyday commands: `make test` and `make play`. Each installs any
 # missing Debian package first, then configures and builds what it needs.
-.PHONY: deps test test-asan play bench clean
+.PHONY: deps test test-asan play screens bench clean
 
 JOBS ?= $(shell nproc)
 
@@ -21,6 +21,18 @@ play: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target gomoku
 	./build/release/app/gomoku
+
+# One picture per preset under build/screens/, drawn offscreen with Mesa's
+# software GL; the game exits non-zero on a failed run or a blank picture.
+screens: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target gomoku
+	@mkdir -p build/screens
+	@set -e; for preset in phone tv; do \
+	  flag=$$( [ $$preset = tv ] && echo --tv || true ); \
+	  SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
+	    ./build/release/app/gomoku $$flag --screenshot build/screens/$$preset.png --frames 30; \
+	done
 
 bench: deps
 	cmake --preset release

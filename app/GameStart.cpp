@@ -4,9 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "client/Client.h"
+#include "client/ClientConfig.h"
 #include "core/services/LocalText.h"
+#include "engine/text/GlyphAtlas.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
+#include "framework/localization/TextFontReassign.h"
 #include "framework/security/EncryptedPrefs.h"
 #include "ui/util/UiGrey.h"
 
@@ -23,6 +27,12 @@ std::string CoreText(std::string_view key, const std::vector<std::string>& args)
   return LocalizedDict::Ins().Localized(key, std::vector<FormatArg>(args.begin(), args.end()));
 }
 
+// Texts of the language draw in its own system font.
+void UseFontsOf(LanguageEnum lang) {
+  OriPlugin::UI::TextFontReassign::onFontReq = OriPlugin::UI::TextFontReassign::FontReqFor(lang);
+  Engine::GlyphAtlas::SetDefaultFont(OriPlugin::UI::TextFontReassign::SystemFontFor(lang));
+}
+
 bool IsChinese() {
   const LanguageEnum lang = Localization::Language();
   return lang == LanguageEnum::zh || lang == LanguageEnum::zht;
@@ -36,7 +46,13 @@ void GameStart::SetUp(std::optional<LanguageEnum> commandLine) {
   LocalizedDict::Ins().UnLoad();
   LoadTextTables();
   LocalText::Install(CoreText, IsChinese);
+  UseFontsOf(Localization::Language());
   OriUI::UiGrey::InitOnFirstScene();
+}
+
+void GameStart::StartClient(bool tv) {
+  ClientConfig::TVModeOption = tv;
+  Client::Create()->Init({});
 }
 
 }  // namespace Gomoku

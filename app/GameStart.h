@@ -1,7 +1,8 @@
 #pragma once
 // What the game sets up before its first scene: the start-up language with
-// its three text tables, the game core's text look-up and the grey-out
-// material of disabled buttons (made when the first scene has loaded).
+// its three text tables and its fonts, the game core's text look-up and the
+// grey-out material of disabled buttons (made when the first scene has
+// loaded); and the client that each load of the menu scene starts.
 #include <optional>
 
 #include "framework/localization/LanguageEnum.h"
@@ -12,6 +13,9 @@ class GameStart {
  public:
   // commandLine: the language asked for with --lang, when there is one.
   static void SetUp(std::optional<OriPlugin::Localization::LanguageEnum> commandLine);
+  // Makes the persistent client (its configuration in the TV preset or not)
+  // and starts its modules against the registered host.
+  static void StartClient(bool tv);
 };
 
 }  // namespace Gomoku

@@ -1,52 +1,61 @@
-// The game's entry point: reads the options, sets up the language and the
-// shared services, and runs the engine loop headless in real time for a few
-// seconds.
+// The game's entry point: the desktop window on a local game against the
+// computer, its client started against the desktop host, or, with
+// --screenshot, a fixed number of frames drawn and written as a PNG picture.
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <thread>
 
+#include "app/AppScreens.h"
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
-
+#include "app/LocalGame.h"
+#include "core/CoreComponents.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/native/DesktopHost.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/MixerAudioBackend.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
 
 namespace {
 
-constexpr double kRunSeconds = 3.0;
+using Clock = std::chrono::steady_clock;
 
-// Reports once a second that the loop is alive.
-class Heartbeat : public Engine::Component {
- protected:
-  void Update() override {
-    if (Engine::Time::UnscaledTime() < nextReport_) return;
-    nextReport_ += 1.0f;
-    Engine::Log::Info("Engine loop running: frame " + std::to_string(Engine::Time::FrameCount()) + ", " +
-                      std::to_string(Engine::Time::UnscaledTime()) + " s");
-  }
-
- private:
-  float nextReport_ = 1.0f;
-};
-
-void RunLoop() {
-  using Clock = std::chrono::steady_clock;
+// Frames in real time until the window closes.
+void Play(Engine::Window& window, Engine::EventPump& pump, Clock::time_point launched) {
   const auto frame = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
   auto last = Clock::now();
-  const auto end = last + std::chrono::duration<double>(kRunSeconds);
-  while (!Engine::Application::QuitRequested() && Clock::now() < end) {
-    std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
+  bool first = true;
+  while (!Engine::Application::QuitRequested()) {
+    pump.Poll();
     const auto now = Clock::now();
     Engine::Runtime::Tick(std::chrono::duration<float>(now - last).count());
     last = now;
+    if (!Engine::Application::IsPaused()) window.Present();
+    if (first) {
+      first = false;
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+      Engine::Log::Info("[App] first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+    }
+    std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
   }
+}
+
+// A fixed frame time, so that the picture is the same on every machine.
+bool Screenshot(Engine::Window& window, Engine::EventPump& pump, int frames, const std::string& file) {
+  for (int i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+    pump.Poll();
+    Engine::Runtime::Tick(1.0f / 60.0f);
+    window.Present();
+  }
+  return window.SaveScreenshot(file);
 }
 
 // Prints the help or an option error; true when the game should not start.
@@ -62,22 +71,50 @@ bool AnswerOptions(const Gomoku::GameOptions& options, int& exitCode) {
   return true;
 }
 
+int RunWindow(const Gomoku::GameOptions& options, Clock::time_point launched) {
+  const Engine::Vector2 design = options.tv ? Engine::Vector2{1920, 1080} : Engine::Vector2{1080, 1920};
+  Engine::Window window({"Gomoku", static_cast<int>(design.x), static_cast<int>(design.y), !options.screenshot.empty()});
+  Engine::EventPump pump(window);
+  Engine::IAudioBackend::Install(options.screenshot.empty() ? Engine::MixerAudioBackend::Open() : nullptr);
+  Engine::RegisterUiComponents();
+  CoreComponents::Register();
+  Engine::DesktopHost::Install();
+  AppAudioManager audio;
+  Engine::SceneManager::RegisterScene("Menu", [&] {
+    Gomoku::GameStart::StartClient(options.tv);
+    LocalGame::Open(options.tv, design);
+  });
+  Engine::SceneManager::LoadScene("Menu");
+  int status = 0;
+  if (options.screenshot.empty()) Play(window, pump, launched);
+  else status = Screenshot(window, pump, options.frames, options.screenshot) ? 0 : 1;
+  Engine::Application::Quit();
+  Engine::Runtime::Reset();
+  Engine::IAudioBackend::Install(nullptr);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launched = Clock::now();
   const auto options = Gomoku::GameOptions::Parse(argc, argv);
   if (int exitCode = 0; AnswerOptions(options, exitCode)) return exitCode;
   Engine::DataFolders::ApplyCommandLine(argc, argv);
   Engine::DataFolders::UseFileSettingsStore();
   Gomoku::GameStart::SetUp(options.lang);
   const std::string lang(OriPlugin::Localization::LanguageName(OriPlugin::Localization::Localization::Language()));
-  std::printf("Gomoku: language %s; the player's data lives in %s; running the engine loop without a window.\n",
-              lang.c_str(), Engine::DataFolders::WritableData().c_str());
+  std::printf("Gomoku: language %s; the player's data lives in %s.\n", lang.c_str(),
+              Engine::DataFolders::WritableData().c_str());
   std::fflush(stdout);
-  Engine::SceneManager::RegisterScene("Menu", [] { Engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>(); });
-  Engine::SceneManager::LoadScene("Menu");
-  RunLoop();
-  Engine::Application::Quit();
-  std::printf("Gomoku: ran %d engine frames in real time.\n", Engine::Time::FrameCount());
-  return 0;
+  if (!options.server.empty()) Engine::Log::Info("[App] game server " + options.server);
+  int status = 0;
+  try {
+    status = RunWindow(options, launched);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gomoku: %s\n", e.what());
+    status = 1;
+  }
+  SDL_Quit();
+  return status;
 }

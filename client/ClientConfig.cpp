@@ -50,6 +50,7 @@ const std::string& ClientConfig::DefaultShareUrl() {
 std::unique_ptr<ClientConfig> ClientConfig::Load() {
   auto config = std::make_unique<ClientConfig>();
   config->Set(JObject::OptParse(PlainBuildText()));
+  if (TVModeOption) config->tvMode = *TVModeOption;
   return config;
 }
 

@@ -6,6 +6,7 @@
 // first answer; a null member falls through to the next layer.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/services/IClientConfig.h"
@@ -77,6 +78,9 @@ class ClientConfig : public IBuildConfig, public OriPlugin::Data::Json::IToJson,
 
   // Reads the build resource through the patch-aware loader and deciphers it.
   static std::unique_ptr<ClientConfig> Load();
+  // Where one build serves both presets (the desktop's --tv), the TV build
+  // value it stands for; none keeps the resource's.
+  static inline std::optional<bool> TVModeOption;
   // The default share page; a setting of the build.
   static const std::string& DefaultShareUrl();
 

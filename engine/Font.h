@@ -1,5 +1,6 @@
 #pragma once
-// A TrueType font resource: its name and the file it is drawn from.
+// A TrueType font resource: its name, the file it is drawn from and, for a
+// font collection (.ttc), the face within it.
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -11,20 +12,25 @@ namespace Engine {
 
 class Font : public Asset {
  public:
-  Font(std::string_view name, std::filesystem::path file) : Asset(name), file_(std::move(file)) {}
+  Font(std::string_view name, std::filesystem::path file, int faceIndex = 0)
+      : Asset(name), file_(std::move(file)), faceIndex_(faceIndex) {}
 
   // Checks the TrueType signature; anything else raises ResourceError.
   static std::shared_ptr<Font> Decode(const ResourceFile& file);
 
-  // The platform's built-in fonts by their usual file names ("Arial.ttf"),
-  // served by the metric-compatible system fonts; none for an unknown name
-  // or when the system font is not installed.
+  // The platform's built-in fonts by their usual file names, served by the
+  // system fonts: "Arial.ttf" (Liberation Sans, metric-compatible),
+  // "NotoSans.ttf" (Latin with every Vietnamese letter), "NotoSansCJKsc.ttc"
+  // and "NotoSansCJKtc.ttc" (simplified and traditional Chinese). None for an
+  // unknown name or when the system font is not installed.
   static std::shared_ptr<Font> Builtin(std::string_view fileName);
 
   const std::filesystem::path& File() const { return file_; }
+  int FaceIndex() const { return faceIndex_; }
 
  private:
   std::filesystem::path file_;
+  int faceIndex_;
 };
 
 }  // namespace Engine

@@ -76,16 +76,37 @@ std::optional<fs::path> LocateFor(std::string_view path, const Kind& kind) {
   return std::nullopt;
 }
 
+// Loads of one file as one kind share the asset while anyone holds it, so a
+// texture in many objects is decoded (and uploaded) once; a file written
+// since is read again.
+struct Loaded {
+  std::weak_ptr<Asset> asset;
+  fs::file_time_type written;
+  uintmax_t size;
+};
+std::map<std::pair<std::type_index, fs::path>, Loaded>& LoadedAssets() {
+  static std::map<std::pair<std::type_index, fs::path>, Loaded> loaded;
+  return loaded;
+}
+
 std::shared_ptr<Asset> LoadKind(std::string_view path, const Kind& kind) {
   const auto file = LocateFor(path, kind);
   if (!file) return nullptr;
+  std::error_code ec;
+  const fs::file_time_type written = fs::last_write_time(*file, ec);
+  const uintmax_t size = fs::file_size(*file, ec);
+  Loaded& loaded = LoadedAssets()[{kind.type, *file}];
+  if (auto asset = loaded.asset.lock(); asset && loaded.written == written && loaded.size == size) return asset;
   auto bytes = Resources::ReadFile(*file);
   if (!bytes) throw ResourceError("cannot read " + file->string());
+  std::shared_ptr<Asset> asset;
   try {
-    return kind.decode(ResourceFile{LastPart(path), *file, std::move(*bytes)});
+    asset = kind.decode(ResourceFile{LastPart(path), *file, std::move(*bytes)});
   } catch (const ResourceError& e) {
     throw ResourceError(file->string() + ": " + e.what());
   }
+  loaded = {asset, written, size};
+  return asset;
 }
 
 }  // namespace
@@ -121,6 +142,7 @@ std::shared_ptr<Asset> Resources::Decode(std::type_index type, std::string_view 
 
 void Resources::RegisterKind(std::type_index type, std::vector<std::string> endings, Decoder<Asset> decode) {
   Kind kind{type, std::move(endings), std::move(decode)};
+  std::erase_if(LoadedAssets(), [&](const auto& entry) { return entry.first.first == type; });
   for (auto& existing : Kinds()) {
     if (existing.type == type) {
       existing = std::move(kind);

@@ -18,6 +18,8 @@ std::vector<Camera*>& EnabledCameras() {
 }
 }  // namespace
 
+const std::vector<Camera*>& Camera::AllCameras() { return EnabledCameras(); }
+
 float Camera::Aspect() const {
   if (aspect_) return *aspect_;
   const Rect pixels = PixelRect();

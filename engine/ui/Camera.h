@@ -4,6 +4,7 @@
 // (0..1 over the viewport) and screen pixels; z is the distance along the view.
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
@@ -49,6 +50,8 @@ class Camera : public Component {
 
   // The first enabled camera marked as main, or none.
   static Camera* Main();
+  // Enabled cameras on active objects.
+  static const std::vector<Camera*>& AllCameras();
 
  protected:
   void OnEnable() override;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
+#include "engine/ui/EnabledList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -27,6 +28,10 @@ void ForGroupsUp(const Transform& from, Visit visit) {
   }
 }
 }  // namespace
+
+const std::vector<Canvas*>& Canvas::ActiveCanvases() { return EnabledList<Canvas>::All(); }
+void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The root of a widget tree and its drawing order, the scaler that fits a
 // design size to the screen, canvas groups and layout elements.
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Vector.h"
 
@@ -26,6 +28,12 @@ class Canvas : public Component {
   int EffectiveSortingOrder();
   // The camera events on it are seen through; none over the screen.
   Camera* EventCamera() const;
+  // Enabled canvases on active objects.
+  static const std::vector<Canvas*>& ActiveCanvases();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 class CanvasScaler : public Component {

@@ -38,6 +38,8 @@ class Graphic : public Component {
   // None restores the default.
   void SetMaterial(std::shared_ptr<Material> material);
   virtual std::shared_ptr<Material> DefaultMaterial() const { return DefaultGraphicMaterial(); }
+  // The texture it is drawn with: its sprite's, its own, or its material's.
+  virtual std::shared_ptr<Texture2D> mainTexture() const { return material()->mainTexture; }
 
   bool raycastTarget = true;
 

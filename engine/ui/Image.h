@@ -37,6 +37,7 @@ class Image : public Graphic {
   // The sprite's texture rectangle as (uMin, vMin, uMax, vMax); zero without a sprite.
   Vector4 OuterUV() const;
   std::shared_ptr<Texture2D> MainTexture() const;
+  std::shared_ptr<Texture2D> mainTexture() const override { return MainTexture(); }
 
  protected:
   void OnPopulateMesh(VertexHelper& vh) override;
@@ -62,6 +63,7 @@ class RawImage : public Graphic {
   void SetTexture(std::shared_ptr<Texture2D> texture);
   Rect UvRect() const { return uvRect_; }
   void SetUvRect(Rect uv);
+  std::shared_ptr<Texture2D> mainTexture() const override { return texture_; }
 
  protected:
   void OnPopulateMesh(VertexHelper& vh) override;

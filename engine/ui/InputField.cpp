@@ -9,7 +9,7 @@ void InputField::SetText(std::string text) {
   if (characterLimit_ > 0) text = std::string(Utf8::Prefix(text, static_cast<size_t>(characterLimit_)));
   if (text == text_) return;
   text_ = std::move(text);
-  if (Text* shown = textComponent.Get()) shown->SetText(text_);
+  Show();
   onValueChanged.Invoke(text_);
 }
 
@@ -18,14 +18,36 @@ void InputField::SetCharacterLimit(int limit) {
   SetText(text_);
 }
 
+void InputField::Show() {
+  if (Text* shown = textComponent.Get()) shown->SetText(text_ + composition_);
+}
+
 void InputField::ActivateInputField() {
-  if (IsActiveAndEnabled() && IsInteractable()) focused_ = true;
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  if (InputField* other = editing_.Get(); other && other != this) other->DeactivateInputField();
+  focused_ = true;
+  editing_ = this;
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  if (editing_ == this) editing_.Reset();
+  SetComposition({});
   onEndEdit.Invoke(text_);
+}
+
+void InputField::DeleteLastCharacter() {
+  if (!focused_ || text_.empty()) return;
+  size_t cut = text_.size() - 1;
+  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+  SetText(text_.substr(0, cut));
+}
+
+void InputField::SetComposition(std::string composing) {
+  if (composing == composition_) return;
+  composition_ = std::move(composing);
+  Show();
 }
 
 void InputField::Type(const std::string& typed) {

@@ -30,6 +30,13 @@ class InputField : public Selectable, public IPointerClickHandler {
   void DeactivateInputField();
   // Typed characters while focused, appended within the limit.
   void Type(const std::string& typed);
+  // The last character removed while focused (the backspace key).
+  void DeleteLastCharacter();
+  // Text an input method is still composing: shown after the text, not part of it.
+  void SetComposition(std::string composing);
+  const std::string& Composition() const { return composition_; }
+  // The field being edited now, if any.
+  static InputField* Focused() { return editing_.Get(); }
 
   void OnPointerClick(PointerEventData& eventData) override;
 
@@ -37,9 +44,13 @@ class InputField : public Selectable, public IPointerClickHandler {
   void OnDisable() override;
 
  private:
+  void Show();
+
   std::string text_;
+  std::string composition_;
   int characterLimit_ = 0;
   bool focused_ = false;
+  static inline Ref<InputField> editing_;
 };
 
 }  // namespace Engine

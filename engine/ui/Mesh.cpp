@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/EnabledList.h"
+
 namespace Engine {
 
 void Mesh::Clear() {
@@ -25,5 +27,9 @@ std::shared_ptr<Material> Renderer::material() {
   }
   return own_;
 }
+
+const std::vector<Renderer*>& Renderer::ActiveRenderers() { return EnabledList<Renderer>::All(); }
+void Renderer::OnEnable() { EnabledList<Renderer>::Add(this); }
+void Renderer::OnDisable() { EnabledList<Renderer>::Remove(this); }
 
 }  // namespace Engine

@@ -40,6 +40,13 @@ class Renderer : public Component {
   // then becomes the shared material too, so changes stay on this renderer.
   std::shared_ptr<Material> material();
 
+  // Enabled renderers on active objects.
+  static const std::vector<Renderer*>& ActiveRenderers();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::shared_ptr<Material> own_;
 };

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/Font.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
@@ -37,7 +41,63 @@ char32_t CodePoint(std::string_view c) {
   return cp;
 }
 
-float Advance(std::string_view c, int size) { return CodePoint(c) >= 0x2E80 ? size : size * 0.5f; }
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#rrggbb", "#rrggbbaa" or a colour name; none for anything else.
+std::optional<Color> ParseColor(std::string_view value) {
+  static constexpr std::pair<std::string_view, Color> kNames[] = {
+      {"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()}, {"green", Color::Green()},
+      {"blue", Color::Blue()}, {"grey", Color::Gray()}, {"gray", Color::Gray()}, {"yellow", {1, 0.92f, 0.016f}},
+      {"orange", {1, 0.65f, 0}}, {"cyan", {0, 1, 1}}, {"magenta", {1, 0, 1}}};
+  for (const auto& [name, color] : kNames)
+    if (value == name) return color;
+  if (value.size() != 7 && value.size() != 9) return std::nullopt;
+  if (value[0] != '#') return std::nullopt;
+  int bytes[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i + 1 < value.size(); i += 2) {
+    const int hi = HexDigit(value[i + 1]), lo = i + 2 < value.size() ? HexDigit(value[i + 2]) : -1;
+    if (hi < 0 || lo < 0) return std::nullopt;
+    bytes[i / 2] = hi * 16 + lo;
+  }
+  return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+// Walks the text: tags change the colour stack, characters reach visit.
+template <typename Visit>
+void ForEachCharacter(std::string_view rest, bool rich, Color base, Visit visit) {
+  std::vector<Color> colors{base};
+  while (!rest.empty()) {
+    if (const size_t tag = rich ? TagLength(rest) : 0) {
+      const std::string_view inner = rest.substr(1, tag - 2);
+      if (inner == "/color" && colors.size() > 1) colors.pop_back();
+      if (inner.starts_with("color="))
+        colors.push_back(ParseColor(inner.substr(6)).value_or(colors.back()));
+      rest.remove_prefix(tag);
+      continue;
+    }
+    const size_t n = std::min(Utf8::CharLength(static_cast<unsigned char>(rest[0])), rest.size());
+    Color color = colors.back();
+    color.a *= base.a;
+    if (colors.size() == 1) color = base;
+    visit(rest.substr(0, n), color);
+    rest.remove_prefix(n);
+  }
+}
+
+GlyphAtlas* AtlasFor(const Font* font, int size) { return GlyphAtlas::For(font, size); }
+
+// Every enabled text rebuilds once a glyph atlas has moved its glyphs to a bigger texture.
+const bool kRebuildOnAtlasGrowth = [] {
+  GlyphAtlas::OnGrow([] {
+    for (Text* text : EnabledTexts()) text->SetVerticesDirty();
+  });
+  return true;
+}();
 }  // namespace
 
 void Text::SetText(std::string text) {
@@ -66,6 +126,21 @@ void Text::SetSupportRichText(bool richText) {
   SetVerticesDirty();
 }
 
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+  horizontalOverflow_ = mode;
+  SetVerticesDirty();
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode mode) {
+  verticalOverflow_ = mode;
+  SetVerticesDirty();
+}
+
+void Text::SetLineSpacing(float spacing) {
+  lineSpacing_ = spacing;
+  SetVerticesDirty();
+}
+
 void Text::SetResizeTextForBestFit(bool bestFit) {
   bestFit_ = bestFit;
   SetVerticesDirty();
@@ -89,16 +164,7 @@ void Text::SetVisibleCharacterLimit(int limit) {
 
 std::vector<std::string> Text::VisibleCharacters() const {
   std::vector<std::string> chars;
-  std::string_view rest = text_;
-  while (!rest.empty()) {
-    if (const size_t tag = richText_ ? TagLength(rest) : 0) {
-      rest.remove_prefix(tag);
-      continue;
-    }
-    const size_t n = std::min(Utf8::CharLength(static_cast<unsigned char>(rest[0])), rest.size());
-    chars.emplace_back(rest.substr(0, n));
-    rest.remove_prefix(n);
-  }
+  ForEachCharacter(text_, richText_, color(), [&](std::string_view c, Color) { chars.emplace_back(c); });
   return chars;
 }
 
@@ -110,42 +176,79 @@ std::string Text::DrawnText() const {
   return drawn;
 }
 
-float Text::WidthAt(int size) const {
-  float width = 0;
-  for (const std::string& c : VisibleCharacters()) width += Advance(c, size);
-  return width;
+std::vector<LayoutChar> Text::LayoutChars(bool limited) const {
+  std::vector<LayoutChar> chars;
+  ForEachCharacter(text_, richText_, color(), [&](std::string_view c, Color tint) {
+    chars.push_back({CodePoint(c), tint});
+  });
+  if (limited && visibleLimit_ >= 0 && static_cast<size_t>(visibleLimit_) < chars.size()) chars.resize(visibleLimit_);
+  return chars;
 }
 
-int Text::EffectiveFontSize() const {
-  if (!bestFit_) return fontSize_;
+TextLines Text::LayAt(int size, bool limited) const {
+  GlyphAtlas* atlas = AtlasFor(font_.get(), size);
+  if (!atlas) return {};
   const RectTransform* rt = rectTransform();
-  if (!rt) return fontSize_;
-  const Rect r = rt->rect();
-  for (int size = maxSize_; size > minSize_; --size)
-    if (WidthAt(size) <= r.width && static_cast<float>(size) <= r.height) return size;
-  return minSize_;
+  const float wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap && rt ? std::max(rt->rect().width, 1.0f) : 0;
+  return TextLayout::Lay(*atlas, LayoutChars(limited), wrap, lineSpacing_);
 }
 
-// One quad per drawn character on a single line, placed by the alignment.
+float Text::WidthAt(int size) const {
+  GlyphAtlas* atlas = AtlasFor(font_.get(), size);
+  return atlas ? TextLayout::Lay(*atlas, LayoutChars(false), 0, lineSpacing_).Width() : 0;
+}
+
+float Text::PreferredHeight() const { return LayAt(fontSize_, false).Height(); }
+
+int Text::LineCount() const { return LayAt(EffectiveFontSize(), true).LineCount(); }
+
+bool Text::FitsAt(int size) const {
+  const Rect r = rectTransform()->rect();
+  const TextLines lines = LayAt(size, false);
+  return lines.Width() <= r.width && lines.Height() <= r.height;
+}
+
+// Fitting shrinks as the size does, so the largest fitting size is found by halving.
+int Text::EffectiveFontSize() const {
+  if (!bestFit_ || !rectTransform()) return fontSize_;
+  if (FitsAt(maxSize_)) return maxSize_;
+  int fits = minSize_, fails = maxSize_;
+  while (fails - fits > 1) {
+    const int mid = fits + (fails - fits) / 2;
+    (FitsAt(mid) ? fits : fails) = mid;
+  }
+  return fits;
+}
+
+// One quad per drawn glyph, lines placed by the alignment; with vertical
+// truncation the lines below the rectangle are left out.
 void Text::OnPopulateMesh(VertexHelper& vh) {
   const RectTransform* rt = rectTransform();
-  if (!rt) return;
-  const Rect r = rt->rect();
   const int size = EffectiveFontSize();
-  std::vector<std::string> chars = VisibleCharacters();
-  if (visibleLimit_ >= 0 && static_cast<size_t>(visibleLimit_) < chars.size()) chars.resize(visibleLimit_);
-  const int column = static_cast<int>(alignment_) % 3;
-  const int row = static_cast<int>(alignment_) / 3;
-  float x = r.x + (r.width - WidthAt(size)) * 0.5f * static_cast<float>(column);
-  const float top = r.YMax() - (r.height - static_cast<float>(size)) * 0.5f * static_cast<float>(row);
-  for (const std::string& c : chars) {
-    const float advance = Advance(c, size);
-    if (c != " ") {
-      const Color tint = color();
-      vh.AddUIVertexQuad({UIVertex{{x, top - size}, tint, {0, 0}}, UIVertex{{x, top}, tint, {0, 1}},
-                          UIVertex{{x + advance, top}, tint, {1, 1}}, UIVertex{{x + advance, top - size}, tint, {1, 0}}});
-    }
-    x += advance;
+  GlyphAtlas* atlas = AtlasFor(font_.get(), size);
+  if (!rt || !atlas) return;
+  const Rect r = rt->rect();
+  const TextLines lines = LayAt(size, true);
+  for (const PlacedGlyph& g : lines.glyphs) atlas->Rasterise(g.code);  // first, so the texture no longer grows
+  mainTexture_ = atlas->Texture();
+  const float texW = static_cast<float>(mainTexture_->Width()), texH = static_cast<float>(mainTexture_->Height());
+  const float column = static_cast<float>(static_cast<int>(alignment_) % 3) * 0.5f;
+  const float row = static_cast<float>(static_cast<int>(alignment_) / 3) * 0.5f;
+  const float top = r.YMax() - (r.height - lines.Height()) * row;
+  for (const PlacedGlyph& g : lines.glyphs) {
+    const Glyph& glyph = atlas->Rasterise(g.code);
+    const float baseline = top - static_cast<float>(lines.ascent) - lines.lineHeight * static_cast<float>(g.line);
+    if (glyph.width == 0) continue;
+    if (verticalOverflow_ == VerticalWrapMode::Truncate && g.line > 0 &&
+        baseline - static_cast<float>(lines.lineSkip - lines.ascent) < r.y - 0.5f)
+      continue;
+    const float x0 = r.x + (r.width - lines.widths[g.line]) * column + g.x + static_cast<float>(glyph.left);
+    const float y1 = baseline + static_cast<float>(glyph.top);
+    const float x1 = x0 + static_cast<float>(glyph.width), y0 = y1 - static_cast<float>(glyph.height);
+    const float u0 = static_cast<float>(glyph.x) / texW, v0 = static_cast<float>(glyph.y) / texH;
+    const float u1 = static_cast<float>(glyph.x + glyph.width) / texW, v1 = static_cast<float>(glyph.y + glyph.height) / texH;
+    vh.AddUIVertexQuad({UIVertex{{x0, y0}, g.color, {u0, v0}}, UIVertex{{x0, y1}, g.color, {u0, v1}},
+                        UIVertex{{x1, y1}, g.color, {u1, v1}}, UIVertex{{x1, y0}, g.color, {u1, v0}}});
   }
 }
 

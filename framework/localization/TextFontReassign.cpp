@@ -12,11 +12,24 @@ TextFontReassign::FontReq TextFontReassign::onFontReq;
 
 TextFontReassign::FontReq TextFontReassign::FontReqFor(LanguageEnum lang) {
   if (lang != LanguageEnum::en && lang != LanguageEnum::vi) return nullptr;
-  return [](const std::string& path) -> std::shared_ptr<Engine::Font> {
+  return [lang](const std::string& path) -> std::shared_ptr<Engine::Font> {
     for (const char* chinese : {"lishu", "zhunYuan", "zuyuan"})
-      if (path.find(chinese) != std::string::npos) return Engine::Font::Builtin("Arial.ttf");
+      if (path.find(chinese) != std::string::npos) return SystemFontFor(lang);
     return Localization::LResources::Load<Engine::Font>(path);
   };
+}
+
+std::shared_ptr<Engine::Font> TextFontReassign::SystemFontFor(LanguageEnum lang) {
+  switch (lang) {
+    case LanguageEnum::zh:
+      return Engine::Font::Builtin("NotoSansCJKsc.ttc");
+    case LanguageEnum::zht:
+      return Engine::Font::Builtin("NotoSansCJKtc.ttc");
+    case LanguageEnum::vi:
+      return Engine::Font::Builtin("NotoSans.ttf");
+    default:
+      return Engine::Font::Builtin("Arial.ttf");
+  }
 }
 
 Engine::Text* TextFontReassign::FindText() {

@@ -23,9 +23,13 @@ class TextFontReassign : public Engine::Component {
   // Replaceable by the game; none by default.
   static FontReq onFontReq;
   // The start-up hook of a language: for en and vi the Chinese display
-  // fonts ("lishu", "zhunYuan", "zuyuan") become the platform's "Arial.ttf",
+  // fonts ("lishu", "zhunYuan", "zuyuan") become the language's system font,
   // other paths load as usual; none for the other languages.
   static FontReq FontReqFor(Localization::LanguageEnum lang);
+  // The system font that writes a language whole: Noto Sans CJK (simplified
+  // or traditional) for zh and zht, Noto Sans for vi (the platform's
+  // "Arial.ttf" lacks most Vietnamese letters here), "Arial.ttf" otherwise.
+  static std::shared_ptr<Engine::Font> SystemFontFor(Localization::LanguageEnum lang);
 
   std::string fontPath;
 

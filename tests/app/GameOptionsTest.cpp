@@ -25,6 +25,21 @@ TEST(GameOptionsTest, ReadsTheLanguageAndLeavesTheFoldersToTheDataFolders) {
   EXPECT_TRUE(Parse({"--help"}).help);
 }
 
+TEST(GameOptionsTest, ReadsTheWindowServerAndScreenshotOptionsInBothForms) {
+  const GameOptions options =
+      Parse({"--tv", "--server", "wss://game.example/ws", "--screenshot", "out.png", "--frames=5"});
+  EXPECT_EQ(options.error, "");
+  EXPECT_TRUE(options.tv);
+  EXPECT_EQ(options.server, "wss://game.example/ws");
+  EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_EQ(options.frames, 5);
+
+  const GameOptions none = Parse({});
+  EXPECT_FALSE(none.tv);
+  EXPECT_TRUE(none.screenshot.empty());
+  EXPECT_EQ(none.frames, 30);
+}
+
 TEST(GameOptionsTest, RefusesWhatItDoesNotKnow) {
   const struct {
     std::vector<const char*> args;
@@ -37,13 +52,19 @@ TEST(GameOptionsTest, RefusesWhatItDoesNotKnow) {
       {{"--res-dir="}, "--res-dir takes a folder"},
       {{"--window"}, "unknown option \"--window\""},
       {{"play"}, "unknown option \"play\""},
+      {{"--tvx"}, "unknown option \"--tvx\""},
+      {{"--frames", "0"}, "--frames takes a whole number above 0, not \"0\""},
+      {{"--frames", "ten"}, "--frames takes a whole number above 0, not \"ten\""},
+      {{"--frames=3x"}, "--frames takes a whole number above 0, not \"3x\""},
+      {{"--screenshot"}, "--screenshot takes a file"},
+      {{"--server="}, "--server takes an address"},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse(c.args).error, c.error) << c.args.front();
 }
 
 TEST(GameOptionsTest, TheHelpNamesEveryOption) {
   const std::string help = GameOptions::Help();
-  for (const char* option : {"--data-dir", "--res-dir", "--lang", "--help", ".local/share/gomoku"})
+  for (const char* option : {"--data-dir", "--res-dir", "--lang", "--tv", "--server", "--screenshot", "--frames", "--help", ".local/share/gomoku"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

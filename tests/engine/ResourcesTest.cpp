@@ -6,6 +6,7 @@
 #include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "tests/engine/ImageFiles.h"
 #include "tests/engine/ResourcesTestSupport.h"
@@ -114,6 +115,25 @@ TEST_F(ResourcesTest, EachKindLoadsFromItsOwnEnding) {
   EXPECT_TRUE(std::dynamic_pointer_cast<Texture2D>(Resources::Load("UI/Stone")));
   EXPECT_TRUE(std::dynamic_pointer_cast<AudioClip>(Resources::Load<Asset>("Sound/Win")));
   EXPECT_EQ(Resources::Locate("Sound/Win", typeid(AudioClip)), res.Path() / "Sound" / "Win.ogg");
+}
+
+// Many stones on a board must not decode and upload their image many times.
+TEST_F(ResourcesTest, LoadsOfOneFileShareTheAssetWhileItIsHeld) {
+  const auto file = res.Write("UI/Stone.png", Testing::EncodePng(1, {Color32{9, 8, 7, 255}}));
+  auto first = Resources::Load<Texture2D>("UI/Stone");
+  EXPECT_EQ(Resources::Load<Texture2D>("UI/Stone"), first);
+  EXPECT_NE(std::static_pointer_cast<Asset>(Resources::Load<Sprite>("UI/Stone")), std::static_pointer_cast<Asset>(first))
+      << "another kind is another asset";
+
+  res.Write("UI/Stone.png", Testing::EncodePng(2, {Color32{1, 2, 3, 255}, Color32{1, 2, 3, 255}}));
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+  auto rewritten = Resources::Load<Texture2D>("UI/Stone");
+  EXPECT_EQ(rewritten->GetPixel(0, 0), (Color32{1, 2, 3, 255})) << "a file written since is read again";
+
+  const std::weak_ptr<Texture2D> gone = rewritten;
+  first.reset();
+  rewritten.reset();
+  EXPECT_TRUE(gone.expired()) << "nothing but its holders keeps an asset alive";
 }
 
 TEST_F(ResourcesTest, BrokenFilesOfEachKindNameTheFile) {

@@ -7,6 +7,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -168,19 +169,26 @@ TEST_F(TextTest, TheVisibleLimitCutsWhatIsDrawn) {
   EXPECT_EQ(text->DrawnText(), "");
 }
 
-TEST_F(TextTest, WidthEstimateAndBestFit) {
+// Sizes come from the font's own metrics: the width grows with the size,
+// and best fit stops at the largest size whose line fits both ways.
+TEST_F(TextTest, WidthFromFontMetricsAndBestFit) {
   Text* text = MakeText("ab中", {100, 40});
+  text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   text->SetFontSize(20);
-  EXPECT_FLOAT_EQ(text->PreferredWidth(), 40);
+  const float at20 = text->PreferredWidth();
+  EXPECT_GT(at20, 20);
+  EXPECT_NEAR(text->WidthAt(40), 2 * at20, 3);
   EXPECT_EQ(text->EffectiveFontSize(), 20);
   text->SetResizeTextForBestFit(true);
   text->SetResizeTextMinSize(10);
   text->SetResizeTextMaxSize(60);
-  EXPECT_EQ(text->EffectiveFontSize(), 40);  // the height stops it before the width does
+  const int best = text->EffectiveFontSize();
+  auto fits = [&](int size) { return text->WidthAt(size) <= 100 && GlyphAtlas::For(nullptr, size)->LineSkip() <= 40; };
+  EXPECT_TRUE(fits(best));
+  EXPECT_FALSE(fits(best + 1));
+  EXPECT_LT(best, 40);  // the line height stops it before the width does
   text->SetText("abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(text->EffectiveFontSize(), 10);  // nothing fits: the smallest size
-  text->SetResizeTextMinSize(0);
-  EXPECT_EQ(text->EffectiveFontSize(), 7);
 }
 
 }  // namespace

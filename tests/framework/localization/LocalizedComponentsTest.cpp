@@ -174,7 +174,7 @@ TEST_F(LocalizedComponentsTest, TheStartUpFontHookSwapsChineseDisplayFontsOutsid
     const char* font;  // the font's name, "" for none
   };
   const Case cases[] = {
-      {LanguageEnum::en, "Font/zhunYuan", "Arial.ttf"}, {LanguageEnum::vi, "Font/lishu", "Arial.ttf"},
+      {LanguageEnum::en, "Font/zhunYuan", "Arial.ttf"}, {LanguageEnum::vi, "Font/lishu", "NotoSans.ttf"},
       {LanguageEnum::en, "Font/zuyuan2", "Arial.ttf"},  {LanguageEnum::en, "Font/Body", "Body"},
       {LanguageEnum::zh, "Font/zhunYuan", "zhunYuan"},  {LanguageEnum::fr, "Font/zhunYuan", "zhunYuan"},
       {LanguageEnum::zh, "Font/None", ""},

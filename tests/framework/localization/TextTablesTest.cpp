@@ -9,7 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "framework/json/JObject.h"
+#include "framework/localization/TextFontReassign.h"
 
 namespace {
 
@@ -112,6 +115,59 @@ TEST(TextTablesTest, ThePlacingModeTextsAreLabels) {
       ASSERT_NE(colon, std::string::npos) << lang << " " << key;
       const std::string name = text.substr(0, colon);
       for (const char* word : changeWords) EXPECT_EQ(name.find(word), std::string::npos) << lang << " " << text;
+    }
+  }
+}
+
+// Code points of UTF-8 text; the tables are valid UTF-8 (JSON requires it).
+std::u32string Decode(std::string_view text) {
+  std::u32string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
+    for (size_t k = 1; k < n && i + k < text.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out += cp;
+    i += n;
+  }
+  return out;
+}
+
+// Drawn with the language's system font (its fallbacks behind it), no
+// character of a table lacks a glyph, so none draws as a missing-glyph box;
+// the Chinese and Vietnamese fonts hold their own languages' letters.
+TEST(TextTablesTest, EveryCharacterOfTheFourLanguagesHasAGlyph) {
+  using OriPlugin::Localization::LanguageEnum;
+  struct Case {
+    const char* lang;
+    LanguageEnum language;
+  };
+  for (const Case c : {Case{"zh", LanguageEnum::zh}, Case{"zht", LanguageEnum::zht}, Case{"en", LanguageEnum::en},
+                       Case{"vi", LanguageEnum::vi}}) {
+    SCOPED_TRACE(c.lang);
+    const std::shared_ptr<Engine::Font> font = OriPlugin::UI::TextFontReassign::SystemFontFor(c.language);
+    ASSERT_TRUE(font);
+    Engine::GlyphAtlas* atlas = Engine::GlyphAtlas::For(font.get(), 24);
+    ASSERT_TRUE(atlas);
+    const Engine::FontFace* own = Engine::FontFace::Get(font->File(), font->FaceIndex(), 24);
+    std::set<char32_t> missing, borrowed;
+    size_t vietnamese = 0;
+    for (const auto& [key, text] : LoadTables(c.lang))
+      for (char32_t code : Decode(text)) {
+        if (code < 0x20 || code == 0xFEFF) continue;
+        const Engine::FontFace* face = atlas->Measure(code).face;
+        if (!face) missing.insert(code);
+        else if (face != own) borrowed.insert(code);
+        if (code >= 0x1EA0 && code <= 0x1EF9) ++vietnamese;
+      }
+    auto first = [](const std::set<char32_t>& codes) { return static_cast<unsigned>(codes.empty() ? 0 : *codes.begin()); };
+    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a glyph, first U+" << std::hex << first(missing);
+    if (c.language != LanguageEnum::en) {
+      EXPECT_TRUE(borrowed.empty()) << borrowed.size() << " characters from a fallback font, first U+" << std::hex
+                                    << first(borrowed);
+    }
+    if (c.language == LanguageEnum::vi) {
+      EXPECT_GT(vietnamese, 50u) << "the Vietnamese table uses the letters";
     }
   }
 }

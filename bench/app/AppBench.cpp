@@ -1,0 +1,180 @@
+// The desktop game's frame costs on a hidden window (Mesa's software GL when
+// there is no display): building one frame's draw list for a busy canvas over
+// a full board, the engine's pass over an idle frame, and start-up to the
+// first drawn frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppScreens.h"
+#include "app/GameStart.h"
+#include "app/LocalGame.h"
+#include "core/CChess.h"
+#include "core/CChessBoard.h"
+#include "core/CoreComponents.h"
+#include "engine/DataFolders.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "engine/Template.h"
+#include "engine/Texture2D.h"
+#include "engine/native/DesktopHost.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+
+constexpr Engine::Vector2 kPhone{1080, 1920};
+
+// The game as the binary opens it, on a hidden window.
+class OpenGame {
+ public:
+  OpenGame() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    Engine::Settings::SetStore(std::make_shared<Engine::MemorySettingsStore>());
+    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
+    Engine::DataFolders::SetWritableData(data_);
+    window_ = std::make_unique<Engine::Window>(Engine::Window::Options{"bench", 540, 960, true});
+    pump_ = std::make_unique<Engine::EventPump>(*window_);
+    Engine::RegisterUiComponents();
+    CoreComponents::Register();
+    Engine::DesktopHost::Install();
+    Gomoku::GameStart::StartClient(false);
+    game_ = LocalGame::Open(false, kPhone);
+  }
+  ~OpenGame() {
+    pump_.reset();
+    Engine::Runtime::Reset();
+    CChess::gameInfo.reset();
+    window_.reset();
+    Engine::DataFolders::Reset();
+  }
+  void Frame() {
+    pump_->Poll();
+    Engine::Runtime::Tick(1.0f / 60.0f);
+  }
+  Engine::Window& Win() { return *window_; }
+  LocalGame& Game() { return *game_; }
+
+ private:
+  std::filesystem::path data_ = std::filesystem::temp_directory_path() / "gomoku-app-bench";
+  AppAudioManager audio_;
+  std::unique_ptr<Engine::Window> window_;
+  std::unique_ptr<Engine::EventPump> pump_;
+  LocalGame* game_ = nullptr;
+};
+
+// Every point of the board holds a stone, black and white in turn.
+void FillBoard(LocalGame& game) {
+  auto& chess = *game.Board()->GetComponent<CChess>();
+  const auto black = Engine::Template::Load("Qizi/Heizi"), white = Engine::Template::Load("Qizi/Baizi");
+  for (int x = 0; x < 15; ++x)
+    for (int y = 0; y < 15; ++y) {
+      GameObject* stone = ((x + y) % 2 ? white : black)->Instantiate(chess.PieceRoot.Get());
+      stone->transform()->SetLocalPosition(chess.Board->SqToPos(CChessBoard::LocToSq(x, y)));
+      stone->SetActive(true);
+    }
+}
+
+// A canvas over the board: 250 images on four textures and 250 texts.
+void AddBusyCanvas() {
+  GameObject* canvas = GameObject::Create<RectTransform>("Busy");
+  canvas->AddComponent<Engine::Canvas>()->sortingOrder = 1;
+  canvas->AddComponent<Engine::CanvasScaler>()->referenceResolution = kPhone;
+  std::shared_ptr<Engine::Sprite> sprites[4];
+  for (int i = 0; i < 4; ++i) {
+    auto texture = std::make_shared<Engine::Texture2D>(8, 8);
+    texture->Apply();
+    sprites[i] = std::make_shared<Engine::Sprite>("tile", texture, Engine::Rect{0, 0, 8, 8});
+  }
+  for (int i = 0; i < 250; ++i) {
+    const Engine::Vector2 at{static_cast<float>(i % 10) * 100 - 450, static_cast<float>(i / 10) * 70 - 900};
+    for (int kind = 0; kind < 2; ++kind) {
+      GameObject* item = GameObject::Create<RectTransform>(kind ? "label" : "icon");
+      auto* rect = static_cast<RectTransform*>(item->transform());
+      rect->SetParent(canvas->transform(), false);
+      rect->SetSizeDelta({90, 60});
+      rect->SetAnchoredPosition(at);
+      if (kind == 0) {
+        item->AddComponent<Engine::Image>()->SetSprite(sprites[(i / 25) % 4]);
+      } else {
+        auto* text = item->AddComponent<Engine::Text>();
+        text->SetFontSize(28);
+        text->SetText("No. " + std::to_string(i));
+      }
+    }
+  }
+}
+
+void BM_BuildDrawList(benchmark::State& state) {
+  OpenGame game;
+  game.Frame();
+  FillBoard(game.Game());
+  AddBusyCanvas();
+  game.Frame();
+  game.Win().Present();  // text meshes and glyphs are made on the first frame
+  Engine::DrawList list;
+  for (auto _ : state) {
+    Engine::DrawListBuilder::Build(list, game.Win().DrawableWidth(), game.Win().DrawableHeight());
+    benchmark::DoNotOptimize(list.batches.data());
+  }
+  state.counters["draw_calls"] = list.DrawCalls();
+  state.counters["distinct_states"] = list.DistinctStates();
+  state.counters["vertices"] = static_cast<double>(list.vertices.size());
+}
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
+
+// The event pump and the engine's frame with the game waiting for a move:
+// our own code, without the GPU's drawing.
+void BM_IdleFramePass(benchmark::State& state) {
+  OpenGame game;
+  for (int i = 0; i < 10; ++i) game.Frame();
+  for (auto _ : state) game.Frame();
+}
+BENCHMARK(BM_IdleFramePass)->Unit(benchmark::kMicrosecond);
+
+// The idle frame with its draw list built and drawn by the GL driver.
+void BM_IdleFrameDrawn(benchmark::State& state) {
+  OpenGame game;
+  for (int i = 0; i < 10; ++i) game.Frame();
+  for (auto _ : state) {
+    game.Frame();
+    game.Win().Present();
+  }
+  state.counters["draw_calls"] = game.Win().Renderer().LastList().DrawCalls();
+}
+BENCHMARK(BM_IdleFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// Window, context, scene and the first drawn frame.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    OpenGame game;
+    game.Frame();
+    game.Win().Present();
+  }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Engine::Log::SetSink([](const Engine::LogEntry&) {});
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
