@@ -8,8 +8,10 @@
 #include "core/screens/BoardFocusItem.h"
 #include "engine/ComponentFactory.h"
 #include "framework/resources/UResources.h"
+#include "ui/tween/TweenComponents.h"
 
 void CoreComponents::Register() {
+  OriUI::RegisterTweenComponents();  // the effects fade with tweens
   CChessBoard::Register();
   ClickConfirmPiece::Register();
   DragToPutChess::Register();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/AudioSource.h"
 #include "engine/ComponentFactory.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Camera.h"
@@ -130,6 +131,8 @@ void RegisterScene() {
   ComponentFactory::Register<MeshFilter>("Engine.MeshFilter");
   ComponentFactory::Register<MeshRenderer>("Engine.MeshRenderer").Setting<int>("sortingOrder", [](MeshRenderer& r, int order) { r.sortingOrder = order; });
   ComponentFactory::Register<Light>("Engine.Light").Setting("color", &Light::color).Setting("intensity", &Light::intensity);
+  ComponentFactory::Register<AudioSource>("Engine.AudioSource")
+      .Setting<float>("volume", [](AudioSource& s, float volume) { s.SetVolume(volume); });
 }
 }  // namespace
 
