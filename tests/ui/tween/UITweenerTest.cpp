@@ -2,6 +2,8 @@
 // lists, repetition styles, direction changes and Begin's choice of tween.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/ui/tween/TweenFixture.h"
 #include "ui/tween/TweenScale.h"
 
@@ -221,6 +223,31 @@ TEST_F(TweenTest, AFinishInsideAnotherTweensFinishListIsAppliedButNotAnnounced) 
   EXPECT_FALSE(inner->Enabled());
   EXPECT_EQ(innerFinished, 0);
   EXPECT_EQ(UITweener::current, nullptr);
+}
+
+// A throwing finish callback used to leave `current` set, so that no later
+// finish was ever announced, and to lose the tween's lasting entries.
+TEST_F(TweenTest, AThrowingFinishCallbackPropagatesAndLosesNothing) {
+  auto* tween = NewTween("Thrower");
+  auto* other = NewTween("Other");
+  tween->duration = 0;
+  other->duration = 0;
+  Frames(1, kFrame);
+  int lasting = 0;
+  int otherFinished = 0;
+  tween->AddOnFinished(Callback([&] { ++lasting; }));
+  tween->AddOnFinished(Callback([] { throw std::runtime_error("callback failed"); }));
+  other->AddOnFinished(Callback([&] { ++otherFinished; }));
+
+  tween->ResetToBeginning();
+  EXPECT_THROW(tween->PlayForward(), std::runtime_error);
+  EXPECT_EQ(lasting, 1);
+  EXPECT_EQ(UITweener::current, nullptr);
+  EXPECT_EQ(tween->onFinished.size(), 2u) << "both lasting entries are kept";
+
+  other->ResetToBeginning();
+  other->PlayForward();
+  EXPECT_EQ(otherFinished, 1) << "later finishes are still announced";
 }
 
 TEST_F(TweenTest, BeginSkipsATweenOfAnotherGroup) {
