@@ -1,8 +1,13 @@
-// The game's entry point. The desktop window front-end comes later; until
-// then this runs the headless engine loop in real time for a few seconds.
+// The game's entry point: reads the options, sets up the language and the
+// shared services, and runs the engine loop headless in real time for a few
+// seconds.
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
+
+#include "app/GameOptions.h"
+#include "app/GameStart.h"
 
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
@@ -11,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -43,18 +49,35 @@ void RunLoop() {
   }
 }
 
+// Prints the help or an option error; true when the game should not start.
+bool AnswerOptions(const Gomoku::GameOptions& options, int& exitCode) {
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "gomoku: %s\n\n%s", options.error.c_str(), Gomoku::GameOptions::Help().c_str());
+    exitCode = 2;
+    return true;
+  }
+  if (!options.help) return false;
+  std::fputs(Gomoku::GameOptions::Help().c_str(), stdout);
+  exitCode = 0;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto options = Gomoku::GameOptions::Parse(argc, argv);
+  if (int exitCode = 0; AnswerOptions(options, exitCode)) return exitCode;
   Engine::DataFolders::ApplyCommandLine(argc, argv);
   Engine::DataFolders::UseFileSettingsStore();
-  std::puts("Gomoku: no window yet - the desktop front-end comes in a later step; running the headless engine loop.");
+  Gomoku::GameStart::SetUp(options.lang);
+  const std::string lang(OriPlugin::Localization::LanguageName(OriPlugin::Localization::Localization::Language()));
+  std::printf("Gomoku: language %s; the player's data lives in %s; running the engine loop without a window.\n",
+              lang.c_str(), Engine::DataFolders::WritableData().c_str());
   std::fflush(stdout);
   Engine::SceneManager::RegisterScene("Menu", [] { Engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>(); });
   Engine::SceneManager::LoadScene("Menu");
   RunLoop();
   Engine::Application::Quit();
-  std::printf("Gomoku: ran %d engine frames in real time; the window front-end comes later.\n",
-              Engine::Time::FrameCount());
+  std::printf("Gomoku: ran %d engine frames in real time.\n", Engine::Time::FrameCount());
   return 0;
 }

@@ -15,6 +15,10 @@ function(gomoku_library target)
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
 endfunction()
 
+# Test data kept outside the repository (the JSON conformance suite); tests
+# that need it skip, naming the folder, when it is absent.
+set(GOMOKU_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH "Folder of the shared test data")
+
 # gomoku_test(<target> SOURCES ... DEPS ...)
 # A GoogleTest executable registered with CTest. Tests find the shared
 # folder and the built-in resources through these definitions.
@@ -27,7 +31,7 @@ function(gomoku_test target)
   target_compile_definitions(${target} PRIVATE
     GOMOKU_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     GOMOKU_RES_DIR="${CMAKE_SOURCE_DIR}/res"
-    GOMOKU_SHARED_DIR="${CMAKE_SOURCE_DIR}/../shared")
+    GOMOKU_SHARED_DIR="${GOMOKU_SHARED_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60

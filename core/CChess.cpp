@@ -27,6 +27,19 @@
 
 namespace {
 
+// Busy for the guard's life, also when a call inside it throws, so that undo
+// and replay are never refused for good.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+  ~BusyScope() { busy_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& busy_;
+};
+
 bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -119,7 +132,7 @@ void CChess::Restart(const MoveCodes& mvList) {
   // Only a computer that holds black opens; the stored setting may have
   // changed since the set-up seated the sides.
   if (gameInfo->Mode != GameMode::LocalAi || !gameInfo->IsAiFirst() || NowPlayer().AiDepth < 1) return;
-  Busy = true;
+  const BusyScope busy(Busy);
   Pos->AIPlayFirst(GetAILevel(NowPlayer().AiDepth), [this](int x, int y) {
     Busy = false;
     AddMove(CChessBoard::LocToSq(x, y), false);
@@ -258,10 +271,11 @@ void CChess::AddMove(int sq, bool fromRemote) {
   const int mv = CChessUtil::DROP_MV(x, y);
   Pos->MakeDrop(mv);
   const GameResult result = CheckResult(true);
-  Busy = true;
-  if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp && !fromRemote) SendAddMove(mv, result);
-  mover.Timer.TurnEnd(true);
-  Busy = false;
+  {
+    const BusyScope busy(Busy);
+    if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp && !fromRemote) SendAddMove(mv, result);
+    mover.Timer.TurnEnd(true);
+  }
   PostMove(result);
 }
 
@@ -360,16 +374,17 @@ void CChess::UndoMove(int side) {
   CancelPendingAnswer();
   CChessPlayer& player = Players[side];
   if (Mode() != GameMode::OnlinePvp) ++player.UndoCount;
-  Busy = true;
-  if (side == NowSide()) {
-    NowPlayer().UndoMove({});
-    player.UndoMove({});
-  } else {
-    NowPlayer().Timer.TurnEnd(true);
-    player.Timer.TurnStart();
-    player.UndoMove({});
+  {
+    const BusyScope busy(Busy);
+    if (side == NowSide()) {
+      NowPlayer().UndoMove({});
+      player.UndoMove({});
+    } else {
+      NowPlayer().Timer.TurnEnd(true);
+      player.Timer.TurnStart();
+      player.UndoMove({});
+    }
   }
-  Busy = false;
   State = GameState::Playing;
   EvtUndo.Trigger();
 }

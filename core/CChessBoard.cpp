@@ -53,9 +53,9 @@ void CChessBoard::CreateFocusItems() {
       if (auto* rect = dynamic_cast<Engine::RectTransform*>(cell->transform()))
         rect->SetSizeDelta({std::abs(squareSizeX), std::abs(squareSizeY)});
       cell->transform()->SetLocalPosition(SqToPos(LocToSq(x, y)));
-      auto* item = cell->GetComponent<BoardFocusItem>();
+      if (auto* point = cell->GetComponent<BoardFocusItem>()) point->pos = {static_cast<float>(x), static_cast<float>(y)};
+      auto* item = cell->GetComponent<OriPlugin::Focus::FocusItem>();
       if (!item) continue;
-      item->pos = {static_cast<float>(x), static_cast<float>(y)};
       item->SetEnabled(false);
       item->FirstFocus = x == 7 && y == 7;
       items.emplace_back(item);

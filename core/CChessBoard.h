@@ -21,7 +21,9 @@
 namespace Engine {
 class RectTransform;
 }
-class BoardFocusItem;
+namespace OriPlugin::Focus {
+class FocusItem;
+}
 
 class CChessBoard : public Engine::Component {
  public:
@@ -53,7 +55,7 @@ class CChessBoard : public Engine::Component {
   Engine::Vector2 BasePoint;
   float PieceSize = 0;
   std::shared_ptr<Engine::Template> goFocusClickItem;
-  std::vector<Engine::Ref<BoardFocusItem>> items;
+  std::vector<Engine::Ref<OriPlugin::Focus::FocusItem>> items;
   float squareLeft = 0;
   float squareTop = 0;
   float squareSizeX = 0;

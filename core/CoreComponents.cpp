@@ -6,7 +6,9 @@
 #include "core/DragToPutChess.h"
 #include "core/VeDidaPiece.h"
 #include "core/screens/BoardFocusItem.h"
+#include "core/screens/HintBtn.h"
 #include "engine/ComponentFactory.h"
+#include "ui/focus/FocusComponents.h"
 #include "framework/resources/UResources.h"
 #include "ui/tween/TweenComponents.h"
 
@@ -16,7 +18,9 @@ void CoreComponents::Register() {
   ClickConfirmPiece::Register();
   DragToPutChess::Register();
   CChess::Register();
+  OriPlugin::Focus::FocusComponents::Register();
   BoardFocusItem::Register();
+  HintBtn::Register();
   Engine::ComponentFactory::Register<VeDidaPiece>("Game.VeDidaPiece");
 }
 

@@ -1,8 +1,14 @@
 #include "engine/Application.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 
 namespace Engine {
@@ -11,8 +17,27 @@ namespace {
 struct AppState {
   bool paused = false;
   bool quit = false;
+  bool internetReachable = true;
   int targetFrameRate = 60;
+  std::function<void(const std::string&)> urlOpener;
 };
+
+// Started without a shell; a thread of its own reaps the opener so that no
+// frame waits on the browser.
+void SystemOpen(const std::string& url) {
+  std::string program = "xdg-open";
+  std::string argument = url;
+  std::vector<char*> argv = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    Log::Error("Cannot open the address " + url + ": xdg-open is missing");
+    return;
+  }
+  std::thread([pid] {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }).detach();
+}
 
 AppState& A() {
   static AppState state;
@@ -49,8 +74,17 @@ void Application::Quit() {
 
 bool Application::IsPaused() { return A().paused; }
 bool Application::QuitRequested() { return A().quit; }
+bool Application::InternetReachable() { return A().internetReachable; }
+void Application::SetInternetReachable(bool reachable) { A().internetReachable = reachable; }
 int Application::TargetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { A().targetFrameRate = framesPerSecond; }
+void Application::OpenURL(const std::string& url) {
+  if (A().urlOpener) A().urlOpener(url);
+  else SystemOpen(url);
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { A().urlOpener = std::move(opener); }
+
 void Application::Reset() { A() = AppState{}; }
 
 }  // namespace Engine

@@ -1,19 +1,28 @@
 #pragma once
-// A sound source sitting on a scene object; what tweens need of it is its
-// volume and whether it is switched on.
+// A sound player on a scene object: plays clips once over its own player at
+// its volume while it is enabled; stops what it started when disabled.
+#include <memory>
+
+#include "engine/AudioClip.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Component.h"
-#include "engine/Mathf.h"
 
 namespace Engine {
 
 class AudioSource : public Component {
  public:
-  float Volume() const { return volume_; }
-  // Clamped to 0..1.
-  void SetVolume(float volume) { volume_ = Mathf::Clamp01(volume); }
+  float Volume() const { return player_.Volume(); }
+  void SetVolume(float volume) { player_.SetVolume(volume); }
+
+  // A disabled source plays nothing.
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1);
+  void Stop() { player_.Stop(); }
+
+ protected:
+  void OnDisable() override { Stop(); }
 
  private:
-  float volume_ = 1;
+  AudioPlayer player_;
 };
 
 }  // namespace Engine

@@ -263,20 +263,23 @@ GameObject* Template::Instantiate(Vector3 position, Quaternion rotation, Transfo
 GameObject* Template::Build(Transform* parent, const Vector3* position, const Quaternion* rotation) const {
   Resolver refs;
   std::vector<PendingSettings> pending;
-  GameObject* root = nullptr;
   try {
-    root = BuildNode(impl_->root, nullptr, refs, pending);
+    GameObject* root = BuildNode(impl_->root, nullptr, refs, pending);
     for (const auto& p : pending) ApplySettings(p, refs);
+    Transform* t = root->transform();
+    t->SetParent(parent, false);
+    if (position) t->SetPosition(*position);
+    if (rotation) t->SetRotation(*rotation);
+    root->SetActive(impl_->root.active);  // runs Awake, which may throw too
+    return root;
   } catch (const TemplateError& e) {
     Object::DestroyImmediate(refs.root.Get());
     throw TemplateError("template \"" + Name() + "\": " + e.what());
+  } catch (...) {
+    // Whatever failed, no half-built instance stays behind.
+    Object::DestroyImmediate(refs.root.Get());
+    throw;
   }
-  Transform* t = root->transform();
-  t->SetParent(parent, false);
-  if (position) t->SetPosition(*position);
-  if (rotation) t->SetRotation(*rotation);
-  root->SetActive(impl_->root.active);
-  return root;
 }
 
 // SettingSource reads.

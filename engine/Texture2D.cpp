@@ -34,6 +34,13 @@ Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {
   pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
+Texture2D::Texture2D(int width, int height, std::vector<Color32> pixels) : width_(width), height_(height) {
+  if (width < 0 || height < 0) throw std::invalid_argument("texture size must not be negative");
+  if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    throw std::invalid_argument("pixel count does not match the texture size");
+  pixels_ = std::move(pixels);
+}
+
 std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view name, std::string_view bytes) {
   const Surface surface = DecodeRgba(name, bytes);
   auto texture = std::make_shared<Texture2D>(surface->w, surface->h);

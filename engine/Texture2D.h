@@ -17,6 +17,9 @@ class Texture2D : public Asset {
  public:
   // Every pixel transparent black. Negative sizes raise std::invalid_argument.
   Texture2D(int width, int height);
+  // Takes the pixels, bottom row first; a vector of another size raises
+  // std::invalid_argument.
+  Texture2D(int width, int height, std::vector<Color32> pixels);
 
   // Reads an encoded image (PNG and the other formats SDL_image knows);
   // bytes that are not an image raise ResourceError.

@@ -8,4 +8,6 @@ void BoardFocusItem::OnClick() {
   if (ClickConfirmPiece* input = ClickConfirmPiece::Ins()) input->OnPointClick(pos);
 }
 
-void BoardFocusItem::Register() { Engine::ComponentFactory::Register<BoardFocusItem>("Game.BoardFocusItem"); }
+void BoardFocusItem::Register() {
+  Engine::ComponentFactory::Register<BoardFocusItem>("Game.BoardFocusItem").Inherit<OriPlugin::Focus::FocusItem>();
+}

@@ -1,16 +1,16 @@
 #pragma once
-// The TV focus cell of one board point. Enabled is whether the remote may
-// focus it; until the focus layer lands it stands in for the cell's focus item.
+// The TV focus cell of one board point: OK on it hands the point to the tap
+// input's marker.
 #include "engine/Vector.h"
-#include "engine/Component.h"
+#include "engine/ui/EventHandlers.h"
+#include "ui/focus/FocusItem.h"
 
-class BoardFocusItem : public Engine::Component {
+class BoardFocusItem : public OriPlugin::Focus::FocusItem, public Engine::IPointerClickHandler {
  public:
-  Engine::Vector2 pos;      // the point (x, y), set by the board
-  bool FirstFocus = false;  // the preferred cell when the focus layer picks one
+  Engine::Vector2 pos;  // the point (x, y), set by the board
 
-  // The remote's confirm key on this cell.
   void OnClick();
+  void OnPointerClick(Engine::PointerEventData&) override { OnClick(); }
 
   static void Register();  // "Game.BoardFocusItem"
 };

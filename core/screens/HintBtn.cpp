@@ -7,7 +7,8 @@
 #include "core/services/IClient.h"
 #include "core/services/INetworkModule.h"
 #include "core/services/LocalText.h"
-#include "engine/Transform.h"
+#include "engine/ComponentFactory.h"
+#include "ui/focus/FocusFinger.h"
 
 void HintBtn::OnClick() {
   CChess* chess = CChess::Ins();
@@ -19,8 +20,11 @@ void HintBtn::OnClick() {
       return;
     }
   }
+  if (FocusFinger* finger = FocusFinger::Ins()) finger->SetEnabled(false);
   const int sq = chess->Board->WorldPosToSq(GetFocusPos(false));
   chess->OnBoardClick(sq & 15, sq >> 4, false);
 }
 
-Engine::Vector3 HintBtn::GetFocusPos(bool) { return transform()->Position(); }
+void HintBtn::Register() {
+  Engine::ComponentFactory::Register<HintBtn>("Game.HintBtn").Inherit<OriPlugin::Focus::FocusItem>();
+}

@@ -1,15 +1,13 @@
 #pragma once
-// The hint button of the match screen: places a stone on the board point
-// under the focus pointer.
-#include "engine/Component.h"
-#include "engine/Vector.h"
+// The hint button of the match screen, a focus item: places a stone on the
+// board point under the button's focus position and stops the highlight.
+#include "engine/ui/EventHandlers.h"
+#include "ui/focus/FocusItem.h"
 
-class HintBtn : public Engine::Component {
+class HintBtn : public OriPlugin::Focus::FocusItem, public Engine::IPointerClickHandler {
  public:
   void OnClick();
+  void OnPointerClick(Engine::PointerEventData&) override { OnClick(); }
 
- protected:
-  // The world position the focus pointer stands on; the button's own until
-  // the focus pointer lands.
-  virtual Engine::Vector3 GetFocusPos(bool animate);
+  static void Register();  // "Game.HintBtn"
 };

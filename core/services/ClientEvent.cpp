@@ -1,11 +1,9 @@
 #include "core/services/ClientEvent.h"
 
 #include <atomic>
-#include <exception>
-#include <string>
 
+#include "core/services/ClientEventMap.h"
 #include "core/services/IClient.h"
-#include "engine/Log.h"
 
 namespace {
 
@@ -14,8 +12,9 @@ int NextEventId() {
   return ++counter;
 }
 
-void LogFailure(int id, const char* what) {
-  Engine::Log::Error("ClientEvent " + std::to_string(id) + " listener failed: " + what);
+ClientEventMap* RunningMap() {
+  IClient* client = IClient::Ins();
+  return client ? &client->Events() : nullptr;
 }
 
 }  // namespace
@@ -23,29 +22,18 @@ void LogFailure(int id, const char* what) {
 ClientEvent::ClientEvent() : ID(NextEventId()) {}
 
 ClientEvent::ListenerId ClientEvent::Register(Listener listener) {
-  if (!IClient::Ins() || !listener) return 0;
-  listeners_.emplace_back(++lastListener_, std::move(listener));
-  return lastListener_;
+  ClientEventMap* map = RunningMap();
+  return map ? map->Register(*this, std::move(listener)) : 0;
 }
 
 void ClientEvent::Remove(ListenerId id) {
-  if (!IClient::Ins()) return;
-  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  if (ClientEventMap* map = RunningMap()) map->Remove(*this, id);
+}
+
+void ClientEvent::RemoveAll() {
+  if (ClientEventMap* map = RunningMap()) map->RemoveAll(*this);
 }
 
 void ClientEvent::Trigger(const Args& args) const {
-  if (!IClient::Ins()) return;
-  // A snapshot, so that a listener may remove itself or others meanwhile.
-  const auto snapshot = listeners_;
-  for (const auto& [id, listener] : snapshot) {
-    try {
-      listener(*this, args);
-    } catch (const std::exception& e) {
-      LogFailure(ID, e.what());
-      return;
-    } catch (...) {
-      LogFailure(ID, "unknown error");
-      return;
-    }
-  }
+  if (ClientEventMap* map = RunningMap()) map->Trigger(*this, args);
 }

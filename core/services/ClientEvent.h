@@ -1,10 +1,11 @@
 #pragma once
-// An application event handle. Listeners take the event and an argument
-// array; Register, Remove and Trigger all do nothing while no client exists.
+// An application event handle. Its listeners live with the running client
+// (ClientEventMap), so they go with it at a restart while the handle keeps
+// its id. Listeners take the event and an argument array; every operation
+// does nothing while no client exists.
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class ClientEvent {
@@ -22,13 +23,9 @@ class ClientEvent {
   // Appends the listener; 0 when nothing was registered.
   ListenerId Register(Listener listener);
   void Remove(ListenerId id);
-  // Calls the listeners in registration order. A listener that throws is
-  // logged as an error and the later ones are skipped for this trigger.
+  void RemoveAll();
+  // Calls the listeners at once, in registration order (see ClientEventMap).
   void Trigger(const Args& args = {}) const;
 
   const int ID;
-
- private:
-  std::vector<std::pair<ListenerId, Listener>> listeners_;
-  ListenerId lastListener_ = 0;
 };

@@ -7,6 +7,7 @@ class IClientConfig;
 class INetworkModule;
 class IPlayerModule;
 class IAnalytcsModule;
+class ClientEventMap;
 
 class IClient {
  public:
@@ -21,6 +22,8 @@ class IClient {
   virtual INetworkModule& Network() = 0;
   virtual IPlayerModule& Player() = 0;
   virtual IAnalytcsModule& Analytics() = 0;
+  // The listeners of the application events (the client's event module).
+  virtual ClientEventMap& Events() = 0;
 
  protected:
   // Publishes the new client as Ins; a destroyed client clears Ins only while

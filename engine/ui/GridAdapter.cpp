@@ -22,8 +22,7 @@ void GridAdapter::Init() {
   prototype->SetActive(false);
   prototype_ = prototype;
   cellSize_ = Parameters.cellSize;
-  if (cellSize_ == Vector2::Zero())
-    if (auto* rt = dynamic_cast<RectTransform*>(prototype->transform())) cellSize_ = RectSize(rt->rect());
+  if (cellSize_ == Vector2::Zero()) cellSize_ = PrototypeCellSize(*prototype);
   // The content spans the view across and grows from its top or left edge.
   content->SetAnchorMin(vertical ? Vector2(0, 1) : Vector2(0, 0));
   content->SetAnchorMax(vertical ? Vector2(1, 1) : Vector2(0, 1));
@@ -140,6 +139,11 @@ void GridAdapter::Refresh() {
     UpdateCellViewsHolder(holder);
   }
   std::sort(visible_.begin(), visible_.end(), [](const auto& a, const auto& b) { return a->ItemIndex < b->ItemIndex; });
+}
+
+Vector2 GridAdapter::PrototypeCellSize(GameObject& prototype) {
+  auto* rt = dynamic_cast<RectTransform*>(prototype.transform());
+  return rt ? RectSize(rt->rect()) : Vector2::Zero();
 }
 
 std::unique_ptr<CellViewsHolder> GridAdapter::CreateViewsHolder() { return std::make_unique<CellViewsHolder>(); }

@@ -70,6 +70,9 @@ class GridAdapter : public ScrollRect {
 
  protected:
   virtual std::unique_ptr<CellViewsHolder> CreateViewsHolder();
+  // The cell size taken from the (inactive) prototype when the parameters
+  // give none: its rectangle's size by default.
+  virtual Vector2 PrototypeCellSize(GameObject& prototype);
   // The update hook: fill a shown or recycled cell with its item.
   virtual void UpdateCellViewsHolder(CellViewsHolder&) {}
   void Update() override;

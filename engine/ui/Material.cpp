@@ -1,14 +1,14 @@
 #include "engine/ui/Material.h"
 
+#include "engine/ui/ShaderCatalog.h"
+
 namespace Engine {
 
 namespace {
 std::map<std::string, std::shared_ptr<Shader>, std::less<>>& KnownShaders() {
   static std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders = [] {
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> builtIn;
-    for (const char* name : {"UI/Default", "UI/Default-Grey", "Unlit/Sprite/Transparent", "Unlit/Sprite/Opaque",
-                             "Sprites/Default"})
-      builtIn.emplace(name, std::make_shared<Shader>(name));
+    for (const ShaderInfo& info : ShaderCatalog::All()) builtIn.emplace(info.name, std::make_shared<Shader>(info.name));
     return builtIn;
   }();
   return shaders;

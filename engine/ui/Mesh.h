@@ -33,6 +33,8 @@ class Renderer : public Component {
  public:
   int sortingOrder = 0;
   std::shared_ptr<Material> sharedMaterial;
+  // Drawn through the static batch of an ancestor (see StaticBatching.h).
+  bool isPartOfStaticBatch = false;
 
   // The renderer's own material: on first use a copy of the shared one, which
   // then becomes the shared material too, so changes stay on this renderer.

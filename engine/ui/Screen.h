@@ -1,5 +1,6 @@
 #pragma once
-// The display's size in pixels. The front-end sets it; tests choose one.
+// The display's size in pixels and how soon it dims. The front-end sets the
+// size and honours the sleep time-out; tests choose a size.
 namespace Engine {
 
 class Screen {
@@ -11,9 +12,16 @@ class Screen {
     height_ = height;
   }
 
+  // Seconds without input before the display dims, or one of these.
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+  static int SleepTimeout() { return sleepTimeout_; }
+  static void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
+
  private:
   static inline int width_ = 1280;
   static inline int height_ = 720;
+  static inline int sleepTimeout_ = SystemSetting;
 };
 
 }  // namespace Engine

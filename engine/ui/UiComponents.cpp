@@ -13,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RenderSettings.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -128,11 +129,15 @@ void RegisterScene() {
       .Setting<Vector4>("rect", [](Camera& c, Vector4 r) { c.rect = ToRect(r); })
       .Setting("depth", &Camera::depth)
       .Setting("isMainCamera", &Camera::isMainCamera);
-  ComponentFactory::Register<MeshFilter>("Engine.MeshFilter");
-  ComponentFactory::Register<MeshRenderer>("Engine.MeshRenderer").Setting<int>("sortingOrder", [](MeshRenderer& r, int order) { r.sortingOrder = order; });
-  ComponentFactory::Register<Light>("Engine.Light").Setting("color", &Light::color).Setting("intensity", &Light::intensity);
+  ComponentFactory::Register<MeshFilter>("Engine.MeshFilter")
+      .Setting<SettingSource>("mesh", [](MeshFilter& f, const SettingSource& s) { f.mesh = ReadMeshSetting(s); });
+  ComponentFactory::Register<MeshRenderer>("Engine.MeshRenderer")
+      .Setting<int>("sortingOrder", [](MeshRenderer& r, int order) { r.sortingOrder = order; })
+      .Setting<SettingSource>("sharedMaterial",
+                              [](MeshRenderer& r, const SettingSource& s) { r.sharedMaterial = ReadMaterialSetting(s); });
   ComponentFactory::Register<AudioSource>("Engine.AudioSource")
-      .Setting<float>("volume", [](AudioSource& s, float volume) { s.SetVolume(volume); });
+      .Setting<float>("volume", [](AudioSource& a, float v) { a.SetVolume(v); });
+  ComponentFactory::Register<Light>("Engine.Light").Setting("color", &Light::color).Setting("intensity", &Light::intensity);
 }
 }  // namespace
 

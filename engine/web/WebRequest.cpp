@@ -1,12 +1,16 @@
 #include "engine/web/WebRequest.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
-#include <mutex>
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/ResourceError.h"
 #include "engine/Resources.h"
 #include "engine/Texture2D.h"
+#include "engine/WWWForm.h"
+#include "engine/web/WebTransfers.h"
 
 namespace Engine {
 namespace {
@@ -17,58 +21,51 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t Append(char* data, size_t size, size_t count, void* out) {
+size_t AppendToText(char* data, size_t size, size_t count, void* out) {
   static_cast<std::string*>(out)->append(data, size * count);
   return size * count;
 }
 
+size_t AppendToFile(char* data, size_t size, size_t count, void* out) {
+  return std::fwrite(data, 1, size * count, static_cast<std::FILE*>(out));
+}
+
+std::string Escaped(CURL* easy, const std::string& text) {
+  char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+  std::string out = escaped ? escaped : "";
+  curl_free(escaped);
+  return out;
+}
+
 }  // namespace
 
-// One network transfer: an easy handle driven by its own multi handle, so
-// that polling never blocks and needs no thread.
+// One network transfer: an easy handle attached to the transfers that
+// advance it, with the sink of its body.
 struct WebRequest::Transfer {
+  WebTransfers& transfers;
   CURL* easy = nullptr;
-  CURLM* multi = nullptr;
+  curl_slist* headers = nullptr;
+  std::FILE* file = nullptr;
+  bool attached = false;
   char errorText[CURL_ERROR_SIZE] = {};
 
-  Transfer(const std::string& url, std::chrono::milliseconds timeOut, std::string* body) {
-    InitCurlOnce();
-    easy = curl_easy_init();
-    multi = curl_multi_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    // Only the network: a redirect must never reach a local file.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeOut.count()));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, body);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-    curl_multi_add_handle(multi, easy);
-  }
+  explicit Transfer(WebTransfers& t) : transfers(t), easy(curl_easy_init()) {}
   ~Transfer() {
-    curl_multi_remove_handle(multi, easy);
+    if (attached) transfers.Detach(easy);
     curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
+    curl_slist_free_all(headers);
+    if (file) std::fclose(file);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
-  // The result once the transfer has ended, else none.
-  std::optional<CURLcode> Poll() {
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
-      if (msg->msg == CURLMSG_DONE) return msg->data.result;
-    return std::nullopt;
+  // Flushes the body's file to disk; false when it could not be written.
+  bool CloseFile() {
+    if (!file) return true;
+    const bool written = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    const bool closed = std::fclose(file) == 0;
+    file = nullptr;
+    return written && closed;
   }
 
   std::string ErrorOf(CURLcode code) const {
@@ -97,12 +94,77 @@ bool WebRequest::IsFileUrl(std::string_view url) { return StartsWith(url, kFileS
 
 std::string WebRequest::FileUrl(const std::string& path) { return std::string(kFileScheme) + path; }
 
+void WebRequest::SetForm(const WWWForm& form) {
+  CURL* easy = curl_easy_init();
+  std::string body;
+  for (const auto& [name, value] : form.Fields()) {
+    if (!body.empty()) body += '&';
+    body += Escaped(easy, name) + "=" + Escaped(easy, value);
+  }
+  curl_easy_cleanup(easy);
+  SetBody(std::move(body), "application/x-www-form-urlencoded");
+}
+
+void WebRequest::SetBody(std::string bytes, std::string contentType) {
+  body_ = std::move(bytes);
+  contentType_ = std::move(contentType);
+}
+
+void WebRequest::SetHeader(std::string name, std::string value) { headers_.emplace_back(std::move(name), std::move(value)); }
+
+void WebRequest::SetDownloadFile(std::filesystem::path file) { downloadFile_ = std::move(file); }
+
 void WebRequest::Send() {
   if (sent_) return;
+  if (IsNetworkUrl(url_)) {
+    own_ = std::make_unique<WebTransfers>();
+    return Send(*own_);
+  }
   sent_ = true;
   if (IsFileUrl(url_)) ReadFile();
-  else if (IsNetworkUrl(url_)) transfer_ = std::make_unique<Transfer>(url_, timeOut_, &bytes_);
   else Finish("unsupported location: " + url_);
+}
+
+void WebRequest::Send(WebTransfers& transfers) {
+  if (sent_) return;
+  sent_ = true;
+  if (!IsNetworkUrl(url_)) return Finish("not an http or https address: " + url_);
+  Start(transfers);
+}
+
+void WebRequest::Start(WebTransfers& transfers) {
+  auto transfer = std::make_unique<Transfer>(transfers);
+  CURL* easy = transfer->easy;
+  curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+  // Only the network: a redirect must never reach a local file.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(0, timeOut_.count())));
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+  if (body_) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body_->data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_->size()));
+    transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + contentType_).c_str());
+  }
+  for (const auto& [name, value] : headers_)
+    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  if (downloadFile_) {
+    transfer->file = std::fopen(downloadFile_->c_str(), "wb");
+    if (!transfer->file) return Finish("cannot write " + downloadFile_->string());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendToFile);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer->file);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendToText);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bytes_);
+  }
+  transfers.Attach(easy);
+  transfer->attached = true;
+  transfer_ = std::move(transfer);
 }
 
 void WebRequest::ReadFile() {
@@ -115,26 +177,62 @@ void WebRequest::ReadFile() {
 
 bool WebRequest::Update() {
   if (!sent_) Send();
-  if (done_ || !transfer_) return done_;
-  const auto result = transfer_->Poll();
-  if (!result) return false;
-  curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &responseCode_);
-  if (*result != CURLE_OK) Finish(transfer_->ErrorOf(*result));
-  else if (responseCode_ >= 400) Finish("HTTP " + std::to_string(responseCode_));
-  else Finish({});
-  transfer_.reset();
-  return true;
+  if (!done_ && own_) own_->Perform();
+  return done_;
 }
 
 WebRequest& WebRequest::Wait() {
-  while (!Update()) curl_multi_poll(transfer_->multi, nullptr, 0, 50, nullptr);
+  if (!sent_) Send();
+  while (!done_ && transfer_) {
+    transfer_->transfers.Wait(std::chrono::milliseconds(50));
+    transfer_->transfers.Perform();
+  }
   return *this;
+}
+
+void WebRequest::Complete(int curlCode) {
+  const auto code = static_cast<CURLcode>(curlCode);
+  curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+  const bool written = transfer_->CloseFile();
+  if (code != CURLE_OK) Finish(transfer_->ErrorOf(code));
+  else if (responseCode_ >= 400) Finish("HTTP " + std::to_string(responseCode_));
+  else if (!written) Finish("cannot write " + downloadFile_->string());
+  else Finish({});
+}
+
+void WebRequest::Abort(std::string error) {
+  if (done_) return;
+  sent_ = true;
+  Finish(std::move(error));
 }
 
 void WebRequest::Finish(std::string error) {
   error_ = std::move(error);
   if (!error_.empty()) bytes_.clear();
   done_ = true;
+  transfer_.reset();
+  if (!error_.empty() && downloadFile_) {
+    std::error_code ec;
+    std::filesystem::remove(*downloadFile_, ec);
+  }
+}
+
+float WebRequest::Progress() const {
+  if (done_) return 1.0f;
+  if (!transfer_) return 0.0f;
+  curl_off_t length = -1, received = 0;
+  curl_easy_getinfo(transfer_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  curl_easy_getinfo(transfer_->easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  if (length <= 0) return 0.0f;
+  return std::min(1.0f, static_cast<float>(static_cast<double>(received) / static_cast<double>(length)));
+}
+
+int64_t WebRequest::BytesTransferred() const {
+  if (!transfer_) return 0;
+  curl_off_t sent = 0, received = 0;
+  curl_easy_getinfo(transfer_->easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+  curl_easy_getinfo(transfer_->easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  return static_cast<int64_t>(sent + received);
 }
 
 std::shared_ptr<Texture2D> WebRequest::Texture() {

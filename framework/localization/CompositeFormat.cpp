@@ -30,7 +30,7 @@ size_t CodePoints(std::string_view text) {
 }
 
 // One placeholder from just after "{" to its "}"; appends the argument.
-bool Placeholder(std::string_view format, size_t& pos, const std::vector<std::string>& args, std::string& out) {
+bool Placeholder(std::string_view format, size_t& pos, const std::vector<FormatArg>& args, std::string& out) {
   const auto index = Number(format, pos);
   if (!index || *index >= args.size()) return false;
   SkipSpaces(format, pos);
@@ -45,12 +45,17 @@ bool Placeholder(std::string_view format, size_t& pos, const std::vector<std::st
     width = left ? -static_cast<long>(*size) : static_cast<long>(*size);
     SkipSpaces(format, pos);
   }
+  size_t itemStart = pos, itemEnd = pos;
   if (pos < format.size() && format[pos] == ':') {
+    itemStart = ++pos;
     while (pos < format.size() && format[pos] != '}' && format[pos] != '{') ++pos;
+    itemEnd = pos;
   }
   if (pos >= format.size() || format[pos] != '}') return false;
   ++pos;
-  const std::string& arg = args[*index];
+  const auto text = args[*index].Format(format.substr(itemStart, itemEnd - itemStart));
+  if (!text) return false;
+  const std::string& arg = *text;
   const size_t length = CodePoints(arg);
   const size_t wanted = static_cast<size_t>(width < 0 ? -width : width);
   const std::string pad(wanted > length ? wanted - length : 0, ' ');
@@ -60,7 +65,7 @@ bool Placeholder(std::string_view format, size_t& pos, const std::vector<std::st
 
 }  // namespace
 
-std::optional<std::string> CompositeFormat(std::string_view format, const std::vector<std::string>& args) {
+std::optional<std::string> CompositeFormat(std::string_view format, const std::vector<FormatArg>& args) {
   std::string out;
   size_t pos = 0;
   while (pos < format.size()) {

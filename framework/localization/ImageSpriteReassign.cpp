@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LResources.h"
-#include "ui/util/Atlas.h"
+#include "framework/resources/Atlas.h"
 
 namespace OriPlugin::UI {
 

@@ -77,7 +77,8 @@ LanguageEnum Localization::SystemLang() {
   return lang;
 }
 
-LanguageEnum Localization::StartLanguage(std::string_view storedLang) {
+LanguageEnum Localization::StartLanguage(std::string_view storedLang, std::optional<LanguageEnum> commandLine) {
+  if (commandLine && *commandLine != LanguageEnum::unkonwn) return *commandLine;
   auto lang = ParseLanguage(storedLang, true);
   if (!lang || *lang == LanguageEnum::unkonwn) lang = SystemLang();
   return *lang == LanguageEnum::unkonwn ? LanguageEnum::en : *lang;

@@ -3,6 +3,7 @@
 // localized resources lie ("en/UI/MainBoard"), the locale code sent to
 // services and the language of the installation.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,10 @@ class Localization {
   // The language named by the read-only data file "language.txt" (or its
   // downloaded replacement "language"), else the device's.
   static LanguageEnum SystemLang();
-  // The start-up choice: the stored setting "lang" (case ignored), else
+  // The start-up choice: the language asked for on the command line when
+  // there is one, else the stored setting "lang" (case ignored), else
   // SystemLang, else en.
-  static LanguageEnum StartLanguage(std::string_view storedLang);
+  static LanguageEnum StartLanguage(std::string_view storedLang, std::optional<LanguageEnum> commandLine = {});
 };
 
 }  // namespace OriPlugin::Localization

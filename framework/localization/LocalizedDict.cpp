@@ -65,7 +65,7 @@ void LocalizedDict::Add(std::string key, std::string text) {
   found->second = std::move(text);
 }
 
-std::string LocalizedDict::Localized(std::string_view key, const std::vector<std::string>& args) const {
+std::string LocalizedDict::Localized(std::string_view key, const std::vector<FormatArg>& args) const {
   auto found = Dict.find(key);
   std::string text = found == Dict.end() ? std::string() : found->second;
   if (found != Dict.end() && !args.empty()) {

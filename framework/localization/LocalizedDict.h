@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/localization/FormatArg.h"
+
 namespace OriPlugin::Localization {
 
 class LocalizedDict {
@@ -20,7 +22,7 @@ class LocalizedDict {
   // The key's text, formatted with args when there are any, with "$$$"
   // turned into CR LF and backslash-n into LF; the key itself (logged)
   // when it is missing or its text is empty.
-  std::string Localized(std::string_view key, const std::vector<std::string>& args = {}) const;
+  std::string Localized(std::string_view key, const std::vector<FormatArg>& args = {}) const;
   void UnLoad() { Dict.clear(); }
 
   std::map<std::string, std::string, std::less<>> Dict;

@@ -6,7 +6,7 @@
 namespace OriPlugin::Localization {
 std::string LocalizedUtil::t(std::string_view key) { return Lookup(key, {}); }
 
-std::string LocalizedUtil::Lookup(std::string_view key, const std::vector<std::string>& args) {
+std::string LocalizedUtil::Lookup(std::string_view key, const std::vector<FormatArg>& args) {
   return LocalizedDict::Ins().Localized(key, args);
 }
 

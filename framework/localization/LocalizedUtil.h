@@ -1,12 +1,11 @@
 #pragma once
 // The lookup of localized texts that screens and modules call:
 // t("KEY") or t("KEY", 5, name) with composite formatting of the arguments.
-#include <concepts>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
+
+#include "framework/localization/FormatArg.h"
 
 namespace OriPlugin::Localization {
 
@@ -20,7 +19,7 @@ class LocalizedUtil {
   template <class... Args>
     requires(sizeof...(Args) > 0)
   static std::string t(std::string_view key, const Args&... args) {
-    return Lookup(key, {ToText(args)...});
+    return Lookup(key, {FormatArg(args)...});
   }
   static std::string ToLocalized(std::string_view key) { return t(key); }
   template <class... Args>
@@ -35,28 +34,8 @@ class LocalizedUtil {
   static std::string ReplaceNewLine(std::string text);
   static bool ContainChinese(std::string_view text);
 
-  // An argument's text form: texts as they are, bools "True"/"False",
-  // numbers in decimal.
-  template <class T>
-  static std::string ToText(const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-      return value ? "True" : "False";
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-      return std::string(std::string_view(value));
-    } else if constexpr (std::is_same_v<T, char>) {
-      return std::string(1, value);
-    } else if constexpr (std::is_integral_v<T>) {
-      return std::to_string(value);
-    } else {
-      std::ostringstream out;
-      out.imbue(std::locale::classic());
-      out << value;
-      return out.str();
-    }
-  }
-
  private:
-  static std::string Lookup(std::string_view key, const std::vector<std::string>& args);
+  static std::string Lookup(std::string_view key, const std::vector<FormatArg>& args);
 };
 
 }  // namespace OriPlugin::Localization

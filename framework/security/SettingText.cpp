@@ -87,6 +87,15 @@ std::string ToChars(T value, Format... format) {
   return {buffer.data(), result.ptr};
 }
 
+// The general format's exponent is upper-case ("1E+20"), as stored settings
+// have always been written.
+std::string General(double value, int digits) {
+  std::string text = ToChars(value, std::chars_format::general, digits);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
 }  // namespace
 
 std::string SettingText::Format(bool value) { return value ? "True" : "False"; }
@@ -95,9 +104,9 @@ std::string SettingText::Format(std::int32_t value) { return ToChars(value); }
 
 std::string SettingText::Format(std::int64_t value) { return ToChars(value); }
 
-std::string SettingText::Format(float value) { return ToChars(value, std::chars_format::general, 7); }
+std::string SettingText::Format(float value) { return General(value, 7); }
 
-std::string SettingText::Format(double value) { return ToChars(value, std::chars_format::general, 15); }
+std::string SettingText::Format(double value) { return General(value, 15); }
 
 std::optional<bool> SettingText::ParseBool(std::string_view text) {
   const std::string_view trimmed = Trim(text);

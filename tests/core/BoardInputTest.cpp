@@ -7,9 +7,12 @@
 #include "core/DragToPutChess.h"
 #include "core/screens/BoardFocusItem.h"
 #include "core/screens/HintBtn.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "tests/core/MatchFixture.h"
+#include "ui/focus/FocusFinger.h"
+#include "ui/focus/FocusManager.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -188,7 +191,9 @@ class TvInputTest : public BoardInputTest {
     BoardInputTest::SetUp();
     client.config.tvMode = true;
   }
-  BoardFocusItem& Cell(int x, int y) const { return *Board().items[static_cast<size_t>(15 * x + y)]; }
+  BoardFocusItem& Cell(int x, int y) const {
+    return *Board().items[static_cast<size_t>(15 * x + y)]->GetComponent<BoardFocusItem>();
+  }
 };
 
 TEST_F(TvInputTest, TheCellsPlaceThroughTheMarker) {
@@ -210,6 +215,36 @@ TEST_F(TvInputTest, TheCellsPlaceThroughTheMarker) {
   Chess().OnBoardClick(4, 5, false);  // white's (0..4, 5) ends the match
   ASSERT_EQ(Chess().State, GameState::End);
   EXPECT_FALSE(Cell(0, 1).Enabled());
+}
+
+// The remote on the board through the focus layer: the centre cell takes
+// the focus, an arrow moves it one point, OK twice places the stone there.
+TEST_F(TvInputTest, TheRemoteMovesOverTheCellsAndOkTwicePlaces) {
+  auto* manager = OriPlugin::Focus::FocusManager::Ins();
+  manager->SetEnable(true);
+  auto* finger = Engine::GameObject::Create<Engine::RectTransform>("Finger")->AddComponent<FocusFinger>();
+  OpenBoard();
+  board_->AddComponent<OriPlugin::Focus::FocusRoot>();  // as every screen group has in TV mode
+  Start(GameInfo::LocalPvp());
+  const auto key = [](Engine::KeyCode code) {
+    Engine::Input::PressKey(code);
+    Engine::Runtime::Tick(0.1f);
+    Engine::Input::ReleaseKey(code);
+    Engine::Runtime::Tick(0.1f);
+  };
+  Wait(0.3f);
+  ASSERT_EQ(manager->CurrentFocusItem.Get(), &Cell(7, 7));
+  EXPECT_EQ(finger->Item(), &Cell(7, 7));
+  key(Engine::KeyCode::RightArrow);
+  key(Engine::KeyCode::UpArrow);
+  ASSERT_EQ(manager->CurrentFocusItem.Get(), &Cell(8, 8));
+  key(Engine::KeyCode::Return);
+  EXPECT_EQ(Chess().TotalMoves(), 0);  // the first press only marks
+  key(Engine::KeyCode::Return);
+  EXPECT_EQ(Chess().Pos->PieceBoard[8][8], 1);
+
+  board_->AddComponent<HintBtn>()->OnClick();  // the hint stops the highlight
+  EXPECT_FALSE(finger->Enabled());
 }
 
 TEST_F(TvInputTest, ReplaysHaveNoCells) {

@@ -80,25 +80,23 @@ TEST(ClientEvent, ListenerMayRemoveItselfWhileTriggered) {
   EXPECT_EQ(always, 2);
 }
 
-TEST(ClientEvent, DoesNothingWhileNoClientExists) {
+TEST(ClientEvent, ListenersBelongToTheRunningClient) {
   ClientEvent evt;
   int calls = 0;
   auto listener = [&](const ClientEvent&, const ClientEvent::Args&) { ++calls; };
   ASSERT_EQ(IClient::Ins(), nullptr);
-  EXPECT_EQ(evt.Register(listener), 0u);
+  EXPECT_EQ(evt.Register(listener), 0u);  // nothing to hold it
+  evt.Trigger();
 
-  ClientEvent::ListenerId id = 0;
   {
     FakeClient client;
-    id = evt.Register(listener);
-    EXPECT_NE(id, 0u);
+    EXPECT_NE(evt.Register(listener), 0u);
+    evt.Trigger();
+    EXPECT_EQ(calls, 1);
   }
-  evt.Trigger();  // the client is gone
-  evt.Remove(id);
-  EXPECT_EQ(calls, 0);
-
+  evt.Trigger();  // the client is gone, and its listeners with it
   FakeClient next;
-  evt.Trigger();  // the removal above was ignored, so the listener is still there
+  evt.Trigger();
   EXPECT_EQ(calls, 1);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DeskInfo.h"
+#include "engine/Log.h"
 #include "framework/json/JObject.h"
 #include "tests/core/MatchFixture.h"
 
@@ -84,6 +85,18 @@ TEST_F(OnlineMatchTest, ARankedRoomTakesAForbiddenStoneBack) {
   EXPECT_EQ(Chess().State, GameState::Playing);
   Chess().OnBoardClick(10, 10, false);
   EXPECT_EQ(Chess().TotalMoves(), 9);
+}
+
+TEST_F(OnlineMatchTest, AStoneWhoseSendingThrowsLeavesTheControllerFree) {
+  Start(Online(OnlineGameMode::Normal0), std::vector<int>{});
+  client.network.failReq = true;
+  EXPECT_THROW(Chess().OnBoardClick(7, 7, false), std::runtime_error);
+  EXPECT_FALSE(Chess().Busy);
+  client.network.failReq = false;
+  Engine::LogCapture capture;
+  Chess().UndoMove(0);
+  EXPECT_FALSE(capture.Has(Engine::LogLevel::Info, "Cant Undo"));
+  EXPECT_EQ(Chess().TotalMoves(), 0);
 }
 
 TEST_F(OnlineMatchTest, AFreshStartCelebratesAndAResumeReplaysQuietly) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ struct Link : Component {
   Vector3 offset;
 };
 
+// Fails with errors that are not template errors: a setting that throws and
+// an Awake that throws.
+struct Fragile : Component {
+  bool failAwake = false;
+  void Awake() override {
+    if (failAwake) throw std::logic_error("Awake failed");
+  }
+};
+
 struct Box : Transform {
   Vector2 size;
 };
@@ -65,6 +75,9 @@ class TemplateTest : public EngineTest {
         .Setting("label", &Game::Link::label)
         .Setting("labels", &Game::Link::labels)
         .Setting("offset", &Game::Link::offset);
+    ComponentFactory::Register<Game::Fragile>("Game.Fragile")
+        .Setting("failAwake", &Game::Fragile::failAwake)
+        .Setting<int>("fail", [](Game::Fragile&, int) -> void { throw std::runtime_error("setting failed"); });
     ComponentFactory::Register<Game::Box>("Game.Box").Setting("size", &Game::Box::size);
     ComponentFactory::Register<Game::List>("Game.List")
         .Setting("cell", &Game::List::cell)
@@ -217,6 +230,25 @@ TEST_F(TemplateTest, WrongValueKindFailsTheInstanceAndLeavesNothingBehind) {
     EXPECT_THAT(InstantiateError(c.text), HasSubstr(c.message)) << c.text;
     EXPECT_EQ(World::ObjectCount(), 0u) << c.text;
   }
+}
+
+TEST_F(TemplateTest, AnyOtherErrorAlsoRollsTheWholeInstanceBackAndPassesThrough) {
+  const char* texts[] = {
+      R"({"children": [{"components": [{"type": "Game.Label"}]},
+                       {"components": [{"type": "Game.Fragile", "settings": {"fail": 1}}]}]})",
+      R"({"children": [{"components": [{"type": "Game.Label"}]},
+                       {"children": [{"components": [{"type": "Game.Fragile", "settings": {"failAwake": true}}]}]}]})",
+  };
+  GameObject* parent = GameObject::Create("Parent");
+  for (const char* text : texts) {
+    auto tmpl = Template::Parse(text, "fragile");
+    EXPECT_ANY_THROW(tmpl->Instantiate(parent->transform())) << text;
+    EXPECT_THROW(tmpl->Instantiate(), std::exception) << text;
+    EXPECT_EQ(World::ObjectCount(), 1u) << text;
+    EXPECT_EQ(parent->transform()->ChildCount(), 0) << text;
+  }
+  EXPECT_THROW(Template::Parse(texts[0])->Instantiate(), std::runtime_error);
+  EXPECT_THROW(Template::Parse(texts[1])->Instantiate(), std::logic_error);
 }
 
 TEST_F(TemplateTest, LoadsByResourcePath) {

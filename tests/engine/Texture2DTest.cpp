@@ -26,6 +26,8 @@ TEST(Texture2D, PixelsAreSetReadAndApplied) {
   EXPECT_EQ(texture.GetPixel(2, 1), kBlue);
   EXPECT_THROW(texture.SetPixels32(std::vector<Color32>(5)), std::invalid_argument);
   EXPECT_THROW(Texture2D(-1, 2), std::invalid_argument);
+  EXPECT_THROW(Texture2D(2, 2, std::vector<Color32>(3)), std::invalid_argument);
+  EXPECT_EQ(Texture2D(2, 1, {kRed, kGreen}).GetPixel(1, 0), kGreen) << "taken pixels, bottom row first";
 
   EXPECT_EQ(texture.AppliedVersion(), 0u);
   texture.Apply();

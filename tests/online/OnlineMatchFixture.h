@@ -27,13 +27,18 @@
 
 namespace Gomoku::Test {
 
-// The running client, its network module over the link.
+// The running client, its network module over the link. It keeps the
+// listeners that the match fixture registered with the client it replaces.
 class LinkClient : public FakeClient {
  public:
-  explicit LinkClient(OriPlugin::RPC::WsClient& link) : linkNetwork(link) {}
+  LinkClient(OriPlugin::RPC::WsClient& link, ClientEventMap& listeners) : linkNetwork(link), listeners_(listeners) {}
   INetworkModule& Network() override { return linkNetwork; }
+  ClientEventMap& Events() override { return listeners_; }
 
   WsNetworkModule linkNetwork;
+
+ private:
+  ClientEventMap& listeners_;
 };
 
 // The match screen's re-entry into a running online match from a desk.
@@ -66,7 +71,7 @@ class OnlineLinkTest : public MatchTest {
     MatchTest::SetUp();
     link_ = Engine::GameObject::Create("Client")->AddComponent<OriPlugin::RPC::WsClient>([this] { return now; });
     link_->URL = server.Url();
-    online_ = std::make_unique<LinkClient>(*link_);
+    online_ = std::make_unique<LinkClient>(*link_, client.events);
     link_->Connect();
     ASSERT_TRUE(Pump([&] { return link_->IsConnected() && server.Connections() == 1; }));
     gameEnd_ = CChess::EvtGameEnd.Register([this](const ClientEvent&, const ClientEvent::Args& args) {

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "core/services/ClientEventMap.h"
 #include "core/services/IAnalytcsModule.h"
 #include "core/services/IClient.h"
 #include "core/services/IClientConfig.h"
@@ -33,10 +35,12 @@ class FakeNetworkModule : public INetworkModule {
   bool IsLogin() const override { return isLogin; }
   void Req(const std::string& action, const OriPlugin::Data::Json::JObject& param, bool block,
            OnDone onDone) override {
+    if (failReq) throw std::runtime_error("the link broke while sending " + action);
     calls.push_back({action, param, block, std::move(onDone)});
   }
 
   bool isLogin = false;
+  bool failReq = false;  // Req throws
   std::vector<Call> calls;
 };
 
@@ -70,11 +74,13 @@ class FakeClient : public IClient {
   INetworkModule& Network() override { return network; }
   IPlayerModule& Player() override { return player; }
   IAnalytcsModule& Analytics() override { return analytics; }
+  ClientEventMap& Events() override { return events; }
 
   FakeClientConfig config;
   FakeNetworkModule network;
   FakePlayerModule player;
   FakeAnalytcsModule analytics;
+  ClientEventMap events;
 };
 
 }  // namespace Gomoku::Test

@@ -5,16 +5,30 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/json/JToken.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 using namespace OriPlugin::Data::Json;
 namespace fs = std::filesystem;
 
 const fs::path SuiteDir = fs::path(GOMOKU_SHARED_DIR) / "testdata/JSONTestSuite/test_parsing";
+
+// The suite's case files; none when the folder is absent or unreadable (a
+// clone of this repository alone has no suite beside it).
+std::optional<std::vector<fs::path>> SuiteCases(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return std::nullopt;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) files.push_back(it->path());
+  if (ec) return std::nullopt;
+  return files;
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -68,14 +82,32 @@ const std::map<std::string, std::string> NotRefused = {
     {"n_structure_whitespace_formfeed.json", "vertical tab and form feed are white space"},
 };
 
+class JsonConformance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto found = SuiteCases(SuiteDir);
+    if (!found) GTEST_SKIP() << "JSONTestSuite absent: no folder " << SuiteDir.string();
+    cases_ = std::move(*found);
+  }
+
+  std::vector<fs::path> cases_;
+};
+
 }  // namespace
 
-TEST(JsonConformance, EveryCaseOfTheSuite) {
-  ASSERT_TRUE(fs::is_directory(SuiteDir)) << SuiteDir;
+TEST(JsonConformanceSuite, AMissingFolderGivesNoCasesAndThrowsNothing) {
+  Gomoku::Test::TempDir dir;
+  std::optional<std::vector<fs::path>> cases;
+  EXPECT_NO_THROW(cases = SuiteCases(dir.Path() / "JSONTestSuite/test_parsing"));
+  EXPECT_FALSE(cases);
+  EXPECT_EQ(SuiteCases(dir.Path()), std::vector<fs::path>{}) << "an empty folder has no cases";
+}
+
+TEST_F(JsonConformance, EveryCaseOfTheSuite) {
   size_t cases = 0;
-  for (const auto& entry : fs::directory_iterator(SuiteDir)) {
-    std::string name = entry.path().filename().string();
-    std::string text = ReadFile(entry.path());
+  for (const fs::path& file : cases_) {
+    std::string name = file.filename().string();
+    std::string text = ReadFile(file);
     Outcome outcome = ParseOutcome(text);  // i_ cases: only no crash or hang
     ++cases;
     if (name.starts_with("y_")) {
@@ -89,11 +121,11 @@ TEST(JsonConformance, EveryCaseOfTheSuite) {
   EXPECT_GT(cases, 300u);
 }
 
-TEST(JsonConformance, EveryReadCaseWritesBackStably) {
-  for (const auto& entry : fs::directory_iterator(SuiteDir)) {
-    std::string name = entry.path().filename().string();
+TEST_F(JsonConformance, EveryReadCaseWritesBackStably) {
+  for (const fs::path& file : cases_) {
+    std::string name = file.filename().string();
     if (!name.starts_with("y_")) continue;
-    JToken first = JToken::OptParse(ReadFile(entry.path()), JToken());
+    JToken first = JToken::OptParse(ReadFile(file), JToken());
     if (!first) continue;
     std::string written = first.ToString();
     JToken second = JToken::Parse(written);

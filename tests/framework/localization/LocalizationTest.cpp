@@ -90,8 +90,9 @@ TEST_F(LocalizationTest, SettingTheLanguageLogsAndRaisesEveryTime) {
   EXPECT_TRUE(log.Has(LogLevel::Info, "设置语言:vi"));
 }
 
-// The road of the start-up choice: stored setting, then the read-only data
-// file (or its downloaded replacement), then the device, then English.
+// The road of the start-up choice: the command line, then the stored
+// setting, then the read-only data file (or its downloaded replacement),
+// then the device, then English.
 TEST_F(LocalizationTest, TheStartUpChoiceRoad) {
   struct Case {
     const char* stored;
@@ -100,6 +101,7 @@ TEST_F(LocalizationTest, TheStartUpChoiceRoad) {
     const char* device;
     LanguageEnum system;
     LanguageEnum start;
+    std::optional<LanguageEnum> commandLine = {};
   };
   const Case cases[] = {
       {"", "vi", nullptr, "ja_JP", LanguageEnum::vi, LanguageEnum::vi},
@@ -114,6 +116,9 @@ TEST_F(LocalizationTest, TheStartUpChoiceRoad) {
       {"zht", nullptr, nullptr, "en_US", LanguageEnum::en, LanguageEnum::zht},
       {"unkonwn", "zh", nullptr, "en_US", LanguageEnum::zh, LanguageEnum::zh},
       {"klingon", nullptr, nullptr, "ja_JP", LanguageEnum::unkonwn, LanguageEnum::en},
+      {"zht", "vi", nullptr, "en_US", LanguageEnum::vi, LanguageEnum::fr, LanguageEnum::fr},
+      {"", nullptr, nullptr, "zh_CN", LanguageEnum::zh, LanguageEnum::en, LanguageEnum::en},
+      {"vi", nullptr, nullptr, "fr_FR", LanguageEnum::fr, LanguageEnum::vi, LanguageEnum::unkonwn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("stored=") + c.stored + " file=" + (c.file ? c.file : "-") + " device=" + c.device);
@@ -124,7 +129,7 @@ TEST_F(LocalizationTest, TheStartUpChoiceRoad) {
     OriPlugin::Update::ResManager::Ins()->ReadDownloadDir();
     deviceLocale_ = c.device;
     EXPECT_EQ(Localization::SystemLang(), c.system);
-    EXPECT_EQ(Localization::StartLanguage(c.stored), c.start);
+    EXPECT_EQ(Localization::StartLanguage(c.stored, c.commandLine), c.start);
   }
 }
 

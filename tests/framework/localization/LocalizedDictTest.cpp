@@ -74,7 +74,7 @@ TEST_F(LocalizedDictTest, LookUpsFormatAndReplaceNewLines) {
                 {"EMPTY", ""},          {"ARG_NL", "say: {0}"}};
   struct Case {
     const char* key;
-    std::vector<std::string> args;
+    std::vector<OriPlugin::Localization::FormatArg> args;
     const char* text;
     size_t errors;
   };

@@ -2,6 +2,7 @@
 // and holding every key that the code looks up by a literal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -91,10 +92,28 @@ TEST(TextTablesTest, EveryLanguageHasTheSameKeys) {
   }
 }
 
-TEST(TextTablesTest, TheReadOnlyDataFolderNamesALanguage) {
-  const std::string text = ReadAll(fs::path(GOMOKU_RES_DIR) / "ReadOnlyData" / "language.txt");
-  const std::string name = text.substr(0, text.find_first_of(" \r\n"));
-  EXPECT_TRUE(std::set<std::string>({"zh", "zht", "en", "fr", "vi"}).contains(name)) << text;
+// The device's language decides unless the player chose one: the game ships
+// no language file that would override it.
+TEST(TextTablesTest, TheReadOnlyDataFolderForcesNoLanguage) {
+  const fs::path folder = fs::path(GOMOKU_RES_DIR) / "ReadOnlyData";
+  EXPECT_FALSE(fs::exists(folder / "language.txt"));
+  EXPECT_FALSE(fs::exists(folder / "language"));
+}
+
+// The settings dialog shows these beside the placing switch: a mode's name
+// and how it works, never a report of a change.
+TEST(TextTablesTest, ThePlacingModeTextsAreLabels) {
+  const char* const changeWords[] = {"切换", "切換", "已", "witch", "changé", "chuyển"};
+  for (const char* lang : kLanguages) {
+    const auto texts = LoadTables(lang);
+    for (const char* key : {"SETTING_PEICE_TYPE_CLICK", "SETTING_PEICE_TYPE_DRAG"}) {
+      const std::string& text = texts.at(key);
+      const size_t colon = std::min(text.find(":"), text.find("："));
+      ASSERT_NE(colon, std::string::npos) << lang << " " << key;
+      const std::string name = text.substr(0, colon);
+      for (const char* word : changeWords) EXPECT_EQ(name.find(word), std::string::npos) << lang << " " << text;
+    }
+  }
 }
 
 }  // namespace

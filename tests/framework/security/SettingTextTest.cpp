@@ -17,7 +17,11 @@ TEST(SettingText, FormatsInTheInvariantNumberFormat) {
   EXPECT_EQ(SettingText::Format(0.1f), "0.1");
   EXPECT_EQ(SettingText::Format(1.0f / 3.0f), "0.3333333");
   EXPECT_EQ(SettingText::Format(1234567.0f), "1234567");
-  EXPECT_EQ(SettingText::Format(123456789.0f), "1.234568e+08");
+  EXPECT_EQ(SettingText::Format(123456789.0f), "1.234568E+08");
+  EXPECT_EQ(SettingText::Format(1e20f), "1E+20");
+  EXPECT_EQ(SettingText::Format(0.00001f), "1E-05");
+  EXPECT_EQ(SettingText::Format(1e300), "1E+300");
+  EXPECT_EQ(SettingText::ParseFloat(SettingText::Format(1e20f)), 1e20f);
   EXPECT_EQ(SettingText::Format(1.0 / 3.0), "0.333333333333333");
   EXPECT_EQ(SettingText::Format(1234.5678), "1234.5678");
 }

@@ -1,4 +1,6 @@
 #include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/Text.h"
@@ -92,9 +94,29 @@ TEST_F(UiUtilComponentsTest, AutoTextSizeFitsByLanguage) {
 }
 
 TEST_F(UiUtilComponentsTest, DontDestroyThisSurvivesSceneLoads) {
-  auto* object = Engine::GameObject::Create("Root");
-  object->AddComponent<OriUI::DontDestroyThis>();
-  EXPECT_TRUE(object->Persistent());
+  Engine::Ref<Engine::GameObject> kept, keptChild, madeByMenu, plain, gameRoot;
+  Engine::SceneManager::RegisterScene("Menu", [&] {
+    madeByMenu = Engine::GameObject::Create("Client");
+    madeByMenu->AddComponent<OriUI::DontDestroyThis>();
+    plain = Engine::GameObject::Create("MenuRoot");
+  });
+  Engine::SceneManager::RegisterScene("Game", [&] { gameRoot = Engine::GameObject::Create("GameRoot"); });
+  kept = Engine::GameObject::Create("Root");
+  kept->AddComponent<OriUI::DontDestroyThis>();
+  keptChild = Engine::GameObject::Create("Child");
+  keptChild->transform()->SetParent(kept->transform(), false);
+
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("Menu"));
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("Game"));
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(keptChild) << "the kept object keeps its children";
+  EXPECT_TRUE(madeByMenu) << "kept across the load that follows its own scene";
+  EXPECT_FALSE(plain);
+  EXPECT_TRUE(gameRoot);
+
+  ASSERT_TRUE(Engine::SceneManager::Restart("Menu"));  // a restart builds everything anew
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(keptChild);
 }
 
 TEST_F(UiUtilComponentsTest, OnlyOneUIFontDirtyLives) {

@@ -1,0 +1,5 @@
+#pragma once
+// The advert module; it joins the start-up in its place and grows with its own work.
+#include "client/ImmediateModule.h"
+
+class AdsModule : public ImmediateModule {};

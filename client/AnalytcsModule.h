@@ -1,0 +1,20 @@
+#pragma once
+// Analytics. It asks the host for tracking consent at start; the game-centre
+// service and the statistic events join with the analytics work.
+#include "client/BaseModule.h"
+#include "core/services/IAnalytcsModule.h"
+
+class NativeModule;
+
+class AnalytcsModule : public BaseModule, public IAnalytcsModule {
+ public:
+  explicit AnalytcsModule(NativeModule& native) : native_(native) {}
+
+  void Init(Action cb) override;
+  void Ready() override {}
+  void Destroy() override {}
+  void ReportEvent(const std::string& /*id*/, const std::map<std::string, std::string>& /*param*/) override {}
+
+ private:
+  NativeModule& native_;
+};
