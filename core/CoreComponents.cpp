@@ -10,8 +10,10 @@
 #include "engine/ComponentFactory.h"
 #include "ui/focus/FocusComponents.h"
 #include "framework/resources/UResources.h"
+#include "ui/tween/TweenComponents.h"
 
 void CoreComponents::Register() {
+  OriUI::RegisterTweenComponents();  // the effects fade with tweens
   CChessBoard::Register();
   ClickConfirmPiece::Register();
   DragToPutChess::Register();

@@ -111,6 +111,8 @@ class ClassInfo {
   std::type_index Type() const { return type_; }
   const std::vector<BaseLink>& Bases() const { return bases_; }
   const std::vector<MethodInfo>& Methods() const { return methods_; }
+  // The object, given as this class, as an argument of a pointer parameter.
+  std::any PointerTo(void* self) const { return toPointer_(self); }
 
   // The class's own method of that name; none when it has none or several
   // (overloads), so that a lookup goes on to the base classes.
@@ -124,6 +126,7 @@ class ClassInfo {
 
   std::string name_;
   std::type_index type_;
+  std::any (*toPointer_)(void* self) = nullptr;
   std::vector<BaseLink> bases_;
   std::vector<MethodInfo> methods_;
   std::vector<MemberInfo> properties_;
@@ -173,6 +176,8 @@ class ObjectRef {
   // The value of a property, else none; likewise of a field.
   std::optional<std::any> GetProperty(std::string_view name) const;
   std::optional<std::any> GetField(std::string_view name) const;
+  // The object as an argument for a pointer parameter of its class or a base.
+  std::any AsArgument() const { return class_ ? class_->PointerTo(self_) : std::any(); }
 
  private:
   const ClassInfo* class_ = nullptr;
@@ -230,7 +235,9 @@ class Class {
  public:
   explicit Class(std::string name)
       : info_(Detail::Register(std::move(name), typeid(C), typeid(C*),
-                               [](const std::any& arg) -> void* { return std::any_cast<C*>(arg); })) {}
+                               [](const std::any& arg) -> void* { return std::any_cast<C*>(arg); })) {
+    info_.toPointer_ = [](void* self) { return std::any(static_cast<C*>(self)); };
+  }
 
   template <class B>
   Class& Base() {

@@ -22,6 +22,7 @@ class SettingSource {
   struct Impl;
   explicit SettingSource(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
 
+  bool IsNull() const;  // the template gave null
   bool ReadBool() const;
   int ReadInt() const;
   float ReadFloat() const;

@@ -292,6 +292,8 @@ const Json& Value(const SettingSource::Impl& impl) { return impl.value; }
 
 void SettingSource::Fail(const std::string& what) const { Engine::Fail(impl_->where, what); }
 
+bool SettingSource::IsNull() const { return Value(*impl_).is_null(); }
+
 bool SettingSource::ReadBool() const {
   if (!Value(*impl_).is_boolean()) Fail("expected true or false");
   return Value(*impl_).get<bool>();
