@@ -81,7 +81,7 @@ void Client::AddModules() {
   AddModule(IAP);
   AddModule(Notification, *Native);
   AddModule(WordFilter);
-  AddModule(Player);
+  AddModule(Player, *Network);
   AddModule(Friend);
   services_ = std::make_unique<ClientServices>(*this);
 }
