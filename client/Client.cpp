@@ -76,13 +76,13 @@ void Client::AddModules() {
   AddModule(Ads);
   AddModule(Analytcs, *Native);
   AddModule(Script);
-  AddModule(Network);
-  AddModule(Login);
+  AddModule(Network, *this);
+  AddModule(Login, *this);
   AddModule(IAP);
   AddModule(Notification, *Native);
   AddModule(WordFilter);
   AddModule(Player, *Network);
-  AddModule(Friend);
+  AddModule(Friend, *Network);
   services_ = std::make_unique<ClientServices>(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "client/PlayerModule.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "core/screens/CommonDialog.h"
@@ -9,6 +10,9 @@
 #include "core/services/IClientConfig.h"
 #include "core/services/INetworkModule.h"
 #include "engine/Log.h"
+#include "engine/WWWForm.h"
+#include "framework/gamecenter/OriGameCenter.h"
+#include "framework/http/HttpManager.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/rpc/RPCResp.h"
 #include "framework/security/EncryptedPrefs.h"
@@ -250,4 +254,42 @@ void PlayerModule::ApplyEndGame(int heldId, int replyId, const JObject& reply) {
   if (!changed && heldId >= 0) return;
   SaveUnlockedEndGame(false);
   UploadEndGame(reply);
+}
+
+void PlayerModule::GetPayResult(const std::string& httpEntry, Done cb) {
+  auto done = [cb](bool ok) {
+    if (cb) cb(ok);
+  };
+  const auto config = OriPlugin::OriGameCenter::OriGameCenter::AppConfig();
+  IClient* client = IClient::Ins();
+  const bool supportPay = client && client->Config().PaySupported();
+  if (me_->id <= 0 || !supportPay || !config) {
+    done(false);
+    return;
+  }
+  JObject p;
+  p.Add("uid", me_->id);
+  p.Add("appId", config->AppID());
+  p.Add("pkgType", config->PkgType());
+  Engine::WWWForm form;
+  form.AddField("A", "Order.GetPayResult");
+  form.AddField("P", p.ToString());
+  auto onResponse = [this, done](const std::optional<std::string>& error,
+                                 std::shared_ptr<Engine::WebRequest> www) {
+    try {
+      if (error) throw std::runtime_error(*error);
+      const JObject reply = JObject::OptParse(www->Text(), JObject(nullptr));
+      if (!reply) throw std::runtime_error("format error");
+      if (reply["E"].IsString()) throw std::runtime_error(reply["E"].AsString());
+      const JObject result = reply["P"].GetObject();
+      if (!result) return done(false);
+      SetBamboo(result["bamboo"].OptInt(bamboo_));
+      done(true);
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("Order.GetPayResult failed: ") + e.what());
+      done(false);
+    }
+  };
+  // Bounded so that a silent server reports a failure instead of never answering.
+  OriPlugin::Http::HttpManager::Post(httpEntry, form, std::move(onResponse), {}, kPayResultTimeOut);
 }

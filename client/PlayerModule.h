@@ -21,6 +21,8 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   using JObject = OriPlugin::Data::Json::JObject;
   using Done = std::function<void(bool)>;
 
+  static constexpr float kPayResultTimeOut = 20;
+
   static inline ClientEvent EventMineInfoChanged;
   static inline ClientEvent EventCoinChanged;
   static inline ClientEvent EventBambooChanged;
@@ -46,6 +48,7 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   void SetRemovedAD(bool removed);
 
   JObject UnlockedEndGame() override { return unlockedEndGame_; }
+  void ReplaceUnlockedEndGame(JObject map) { unlockedEndGame_ = std::move(map); }
   void SaveUnlockedEndGame(bool upload) override;
   // Sends the map unless compare holds exactly the same chapters and values.
   void UploadEndGame(const JObject& compare);
@@ -63,6 +66,9 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   int PendingCoin() const;
   void CDKEY(int coin, Done onDone);
   void RemoveAD();
+
+  // Fetches the pay results from the game server's HTTP entry; sets bamboo.
+  void GetPayResult(const std::string& httpEntry, Done cb);
 
   // The log-in reply's part of the player: the id adopted first, then the
   // currencies, coin report, endgames, rewards and profile.

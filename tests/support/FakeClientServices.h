@@ -20,7 +20,9 @@ namespace Gomoku::Test {
 class FakeClientConfig : public IClientConfig {
  public:
   bool TVMode() const override { return tvMode; }
+  bool PaySupported() const override { return supportPay; }
   bool tvMode = false;
+  bool supportPay = false;
 };
 
 class FakeNetworkModule : public INetworkModule {
