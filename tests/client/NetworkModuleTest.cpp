@@ -10,6 +10,8 @@
 #include "client/FriendModule.h"
 #include "core/DeskInfo.h"
 #include "client/PlayerModule.h"
+#include "client/UpgradeOldVersion.h"
+#include "framework/security/EncryptedPrefs.h"
 #include "engine/Log.h"
 #include "framework/json/JObject.h"
 #include "framework/rpc/RPCResp.h"
@@ -222,6 +224,40 @@ TEST_F(NetworkModuleTest, FriendCallsArriveThroughTheRouterAfterLogIn) {
   EXPECT_EQ(tip.texts, (std::vector<std::string>{"MOD_FRIEND_ON_REQUEST", "MOD_FRIEND_ON_ACCEPT",
                                                   "MOD_FRIEND_ON_RECV_CHAT"}));
   FriendModule::screens = {};
+}
+
+TEST_F(NetworkModuleTest, TheFormerAccountMergesOnceAndItsCredentialsGo) {
+  UpgradeOldVersion::SetString("localUdid", "old-udid");
+  UpgradeOldVersion::SetString("localAccount", "old-account-9");
+  UpgradeOldVersion::SetString("localPassword", "old-pass-secret");
+  server.Answer("User.Login", R"({"token": "t", "id": 7, "name": "me", "avatar": 1})");
+  server.Answer("User.Merge", R"({"rScore": 1600, "name": "旧号", "nScore": 30, "endGame": {"2": 90}})");
+  StartWith(R"({"token": "x"})");
+  ASSERT_TRUE(Pump([&] { return OriPlugin::Security::EncryptedPrefs::GetBool("OldAccountImport", false); }));
+  const JObject param = SentParam("User.Merge");
+  EXPECT_EQ(param.ToString(), R"({"account":"old-account-9","pwd":"old-pass-secret"})");
+  EXPECT_EQ(client->Player->Me()->name, "旧号");
+  EXPECT_EQ(client->Player->Me()->rScore, 1600);
+  EXPECT_EQ(client->Player->UnlockedEndGame().ToString(), R"({"2":90})");
+  EXPECT_EQ(OriPlugin::Security::EncryptedPrefs::GetString("7EndGame", ""), R"({"2":90})");
+  EXPECT_FALSE(UpgradeOldVersion::HasKey("localPassword"));
+  EXPECT_FALSE(UpgradeOldVersion::HasKey("localAccount"));
+  EXPECT_TRUE(NoLineHas("old-pass-secret"));
+  EXPECT_TRUE(NoLineHas("old-account-9"));
+  EXPECT_FALSE(UpgradeOldVersion::NeedMergeAccount());
+}
+
+TEST_F(NetworkModuleTest, AFailedMergeByDeviceIdIsTriedAgainAtTheNextLogIn) {
+  UpgradeOldVersion::SetString("localUdid", "old-udid");
+  server.Answer("User.Login", R"({"token": "t", "id": 7, "name": "me", "avatar": 1})");
+  server.Answer("User.Reconnect", R"({"token": "t", "id": 7, "name": "me", "avatar": 1})");
+  server.AnswerError("User.Merge", "合并失败");
+  StartWith(R"({"token": "x"})");
+  ASSERT_TRUE(Pump([&] { return Sent("User.Merge") == 1 && !tip.texts.empty(); }));
+  EXPECT_EQ(SentParam("User.Merge").ToString(), R"({"udid":"old-udid"})");
+  EXPECT_TRUE(UpgradeOldVersion::NeedMergeAccount());
+  server.Drop(1);
+  ASSERT_TRUE(Pump([&] { return Sent("User.Merge") == 2; }));
 }
 
 }  // namespace
