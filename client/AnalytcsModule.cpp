@@ -1,13 +1,39 @@
 #include "client/AnalytcsModule.h"
 
+#include "client/ClientConfig.h"
 #include "client/NativeModule.h"
 #include "framework/gamecenter/OriGameCenter.h"
 
+using OriPlugin::OriGameCenter::OriGameCenter;
+
+namespace {
+
+// No patch is ever installed over this build.
+constexpr int kPatchVersionCode = 0;
+
+}  // namespace
+
+std::string AnalytcsModule::OriGameConfig::AppID() const { return config_.OriGameAppID; }
+std::string AnalytcsModule::OriGameConfig::UDID() const { return native_.GetDeviceID(); }
+std::string AnalytcsModule::OriGameConfig::PkgType() const { return native_.GetPkgType(); }
+std::string AnalytcsModule::OriGameConfig::PkgVersion() const {
+  return std::to_string(config_.VersionCode) + "." + std::to_string(kPatchVersionCode);
+}
+OriPlugin::Data::Json::JObject AnalytcsModule::OriGameConfig::DeviceInfo() const { return native_.GetDeviceInfo(); }
+
 void AnalytcsModule::Init(Action cb) {
   native_.RequestTracking([](const OriPlugin::Data::Json::JObject&) {});
+  OriGameCenter::Init(std::make_shared<OriGameConfig>(config_, native_));
+  SetAccount(native_.GetDeviceID(), "none");
   if (cb) cb();
 }
 
-void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) {
-  OriPlugin::OriGameCenter::OriGameCenter::SetAccount(id, name);
+void AnalytcsModule::SetAccount(const std::string& id, const std::string& name) { OriGameCenter::SetAccount(id, name); }
+
+void AnalytcsModule::SetValid() { OriGameCenter::SetValid(); }
+
+void AnalytcsModule::Event(const std::string& id, const std::string& /*label*/, const StatParams& param) {
+  Engine::NativeMap map;
+  for (const auto& [key, value] : param) map.emplace(key, value.value);
+  native_.ReportEvent(id, map);
 }

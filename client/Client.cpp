@@ -74,7 +74,7 @@ void Client::AddModules() {
   AddModule(Native, this);
   AddModule(Event);
   AddModule(Ads);
-  AddModule(Analytcs, *Native);
+  AddModule(Analytcs, *Config, *Native);
   AddModule(Script);
   AddModule(Network, *this);
   AddModule(Login, *this);

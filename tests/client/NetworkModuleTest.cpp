@@ -13,6 +13,7 @@
 #include "client/UpgradeOldVersion.h"
 #include "framework/security/EncryptedPrefs.h"
 #include "engine/Log.h"
+#include "framework/gamecenter/OriGameCenter.h"
 #include "framework/json/JObject.h"
 #include "framework/rpc/RPCResp.h"
 #include "tests/client/ClientFixture.h"
@@ -102,6 +103,7 @@ TEST_F(NetworkModuleTest, LogInWithLogInDataAdoptsThePlayerAndKeepsSecretsOutOfT
   EXPECT_EQ(client->Player->Bamboo(), 5);
   ASSERT_TRUE(Pump([&] { return client->Player->Coin() == 900; }));
   EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "已登录到服务器"));
+  EXPECT_EQ(OriPlugin::OriGameCenter::OriGameCenter::CurUid(), "7");
   EXPECT_TRUE(NoLineHas("tok-secret-1"));
   EXPECT_TRUE(NoLineHas("login-secret-2"));
 }
