@@ -159,11 +159,16 @@ void PlayerModule::CostCoin(int cost, Done onDone) {
     CommonTip::Show(LocalizedUtil::t("COIN_NOT_ENOUGH"));
     return;
   }
-  // No rewarded video can be offered until the advert module plays them.
   auto refuse = [onDone] {
     if (onDone) onDone(false);
   };
-  CommonDialog::Confirm(LocalizedUtil::t("MOD_PLAYER_CHECK_COIN"), {}, {}, refuse, refuse);
+  CommonDialog::Confirm(LocalizedUtil::t("MOD_PLAYER_CHECK_COIN"), {}, {}, [this, cost, onDone, refuse] {
+    if (!Ads || !Ads->IsVideoReady()) return refuse();
+    // The video's reward pays this spend when it ends.
+    cost_ = cost;
+    onDone_ = onDone;
+    Ads->PlayVideo("Default", [this](const JObject& result) { LocalVideoReward(result); });
+  }, refuse);
 }
 
 int PlayerModule::PendingCoin() const { return EncryptedPrefs::GetInt(Key("PendingCoin"), 0); }

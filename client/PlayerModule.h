@@ -3,12 +3,14 @@
 // the unlocked endgames and the coin events not yet reported to the game
 // server. Everything lives in encrypted settings under keys that begin with
 // the player's id, and every change is announced.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "client/BaseModule.h"
+#include "client/IRewardedAds.h"
 #include "core/services/ClientEvent.h"
 #include "core/services/IPlayerModule.h"
 #include "core/services/PlayerInfo.h"
@@ -70,6 +72,37 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   // Fetches the pay results from the game server's HTTP entry; sets bamboo.
   void GetPayResult(const std::string& httpEntry, Done cb);
 
+  // Advert rewards and the per-player day stamps (Unix seconds).
+  int NormalAdTimes();
+  void SetNormalAdTimes(int times);
+  int64_t LastWatchNormalADTime() const;
+  void SetLastWatchNormalADTime(int64_t stamp);
+  int64_t LastEnterLoaclEndGameTime() const;
+  void SetLastEnterLoaclEndGameTime(int64_t stamp);
+  int64_t LastEnterAIGameTime() const;
+  void SetLastEnterAIGameTime(int64_t stamp);
+  int64_t NextWatchADTimeStamp();
+  void SetNextWatchADTimeStamp(int64_t stamp);
+  bool ShowVideoAD();
+  bool ShowStoreVideoAD();
+  bool AddCoinByAd(int reward);
+  bool AddCoinByNormalAd(int reward);
+  bool AddCoinByLocalAd(int reward);
+  bool CheckPoorCoin();
+  void GM_Add(int delay);
+  void GM_Poor() { SetNormalAdTimes(3); }
+
+  // The reward dialog of the daily gift: content, single and double texts
+  // (empty: no double choice), actions, and how to close it.
+  struct WatchAdDialog {
+    std::string content, single, twice;
+    Action onSingle, onDouble;
+  };
+  // Opens the gift's dialog; the returned action closes it.
+  static inline std::function<Action(WatchAdDialog)> ShowWatchAd;
+  // The rewarded adverts; none until the advert module offers them.
+  IRewardedAds* Ads = nullptr;
+
   // The log-in reply's part of the player: the id adopted first, then the
   // currencies, coin report, endgames, rewards and profile.
   void ApplyLogin(const JObject& result);
@@ -80,6 +113,12 @@ class PlayerModule : public BaseModule, public IPlayerModule {
  private:
   void ApplyEndGame(int heldId, int replyId, const JObject& reply);
   void RetryPendingCoin();
+  void StoreVideoReward(const JObject& result);
+  void LocalVideoReward(const JObject& result);
+  void PoorDayStamp();
+  void PoorVideoReward(const JObject& result);
+  bool AddCoinByAdKind(int reward, const char* key);
+  bool TV() const;
   void SetPendingCoin(int coin);
   bool TakeServerCoin(const OriPlugin::Data::Json::JToken& result, std::string_view action);
 
@@ -89,4 +128,6 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   int bamboo_ = 0;
   JObject unlockedEndGame_;
   JObject localCoinRecord_;
+  int cost_ = 0;
+  Done onDone_;
 };
