@@ -228,6 +228,60 @@ TEST_F(NetworkModuleTest, FriendCallsArriveThroughTheRouterAfterLogIn) {
   FriendModule::screens = {};
 }
 
+TEST_F(NetworkModuleTest, AnOnlineReplyLeavesTheFirstLogInItsResumeQuestion) {
+  server.Answer("User.Online", "{}");
+  server.Answer("User.Login", std::string(R"({"token": "t", "id": 7, "name": "me", "avatar": 1, "desk": )") +
+                                  kDesk + "}");
+  StartWith("");
+  CountEvents();
+  ASSERT_TRUE(Pump([&] { return connects == 1; }));
+  host->Script(IdOf("login"), Reply(When::Now, R"({"type": "host"})"));
+  client->Network->LoginGame(false);
+  client->Network->LoginGame(false);  // while the first is running: nothing
+  ASSERT_TRUE(Pump([&] { return client->Network->IsLogin(); }));
+  EXPECT_EQ(host->CallsTo(IdOf("login")).size(), 1u);
+  ASSERT_TRUE(Pump([&] { return !dialog.asked.empty(); }));
+  EXPECT_EQ(dialog.asked[0].content, "MOD_NETWORK_LOGIN_1");
+}
+
+TEST_F(NetworkModuleTest, NoLogInDataFromTheUserTellsAndRaisesTheFailure) {
+  server.Answer("User.Online", "{}");
+  StartWith("");
+  int fails = 0;
+  NetworkModule::EvtLoginFail.Register([&](const ClientEvent&, const ClientEvent::Args&) { ++fails; });
+  ASSERT_TRUE(Pump([&] { return server.Connections() == 1 && Sent("User.Online") == 1; }));
+  host->Script(IdOf("login"), Reply(When::Now, "null"));
+  client->Network->LoginGame(true);
+  ASSERT_TRUE(Pump([&] { return fails == 1; }));
+  EXPECT_EQ(tip.texts.back(), "MOD_NETWORK_LOGIN_4");
+}
+
+TEST_F(NetworkModuleTest, ARefusedInvitationOfTheOpenDeskLeavesTheGame) {
+  server.Answer("User.Login", R"({"token": "t", "id": 7, "name": "me", "avatar": 1})");
+  StartWith(R"({"token": "x"})");
+  // Before the first log-in no handler serves the module.
+  EXPECT_FALSE(client->Network->Ws()->Router.Get("Friend.OnRequest"));
+  ASSERT_TRUE(Pump([&] { return client->Network->IsLogin(); }));
+  EXPECT_TRUE(client->Network->Ws()->Router.Get("Friend.OnRequest"));
+  client->Friend->InviteBattleRooms[42] = true;
+  client->Friend->InviteBattleRooms[43] = true;
+  FakeGameBoard board;
+  board.desk = std::make_shared<DeskInfo>(JObject::Parse(kDesk));
+  int left = 0;
+  std::vector<std::string> alerts;
+  FriendModule::screens.LeaveGame = [&] { ++left; };
+  FriendModule::screens.Alert = [&](const std::string& text) { alerts.push_back(text); };
+  server.Send(1, FakeGameServer::Call("Push", 1, "Friend.OnInviteBattleRefuse", R"({"desk": 43})"));
+  ASSERT_TRUE(Pump([&] { return alerts.size() == 1; }));
+  EXPECT_EQ(left, 0);
+  server.Send(1, FakeGameServer::Call("Push", 2, "Friend.OnInviteBattleRefuse", R"({"desk": 42})"));
+  ASSERT_TRUE(Pump([&] { return alerts.size() == 2; }));
+  EXPECT_EQ(left, 1);
+  EXPECT_TRUE(client->Friend->InviteBattleRooms.empty());
+  EXPECT_EQ(alerts[0], "MOD_FRIEND_ON_INVITE_BATTLE_REFUSE");
+  FriendModule::screens = {};
+}
+
 TEST_F(NetworkModuleTest, TheFormerAccountMergesOnceAndItsCredentialsGo) {
   UpgradeOldVersion::SetString("localUdid", "old-udid");
   UpgradeOldVersion::SetString("localAccount", "old-account-9");
