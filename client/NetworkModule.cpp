@@ -158,7 +158,7 @@ void NetworkModule::SendLogin() {
 }
 
 void NetworkModule::LoginGame(bool autoVisitor) {
-  if (isInLogin_ || isLogin_) return;
+  if (isInLogin_ || isLogin_ || !ws_) return;
   if (!token_.empty() && !(ws_ && ws_->IsConnected())) {
     ws_->Connect();
     return;
@@ -173,6 +173,7 @@ void NetworkModule::LoginGame(bool autoVisitor) {
     }
     if (isLogin_) return;
     LoginModule::LoginData = data;
+    if (!ws_) return;
     if (ws_->IsConnected()) SendLogin();
     else ws_->Connect();
   });

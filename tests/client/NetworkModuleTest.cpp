@@ -260,6 +260,7 @@ TEST_F(NetworkModuleTest, ARefusedInvitationOfTheOpenDeskLeavesTheGame) {
   server.Answer("User.Login", R"({"token": "t", "id": 7, "name": "me", "avatar": 1})");
   StartWith(R"({"token": "x"})");
   // Before the first log-in no handler serves the module.
+  ASSERT_TRUE(Pump([&] { return client->Network->Ws() != nullptr; }));
   EXPECT_FALSE(client->Network->Ws()->Router.Get("Friend.OnRequest"));
   ASSERT_TRUE(Pump([&] { return client->Network->IsLogin(); }));
   EXPECT_TRUE(client->Network->Ws()->Router.Get("Friend.OnRequest"));
