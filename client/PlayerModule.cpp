@@ -216,7 +216,7 @@ void PlayerModule::RemoveAD() {
 
 void PlayerModule::ApplyLogin(const JObject& result) {
   const int heldId = me_->id;
-  const int replyId = result["id"].AsInt();
+  const int replyId = result["id"].OptInt(heldId);
   me_->id = replyId;
   SetBamboo(result["bamboo"].OptInt(0));
   BambooTimes = result["bambooTimes"].OptInt(0);
