@@ -1,5 +1,6 @@
 #include "client/AnalytcsModule.h"
 
+#include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/NativeModule.h"
 #include "framework/gamecenter/OriGameCenter.h"
@@ -13,17 +14,26 @@ constexpr int kPatchVersionCode = 0;
 
 }  // namespace
 
-std::string AnalytcsModule::OriGameConfig::AppID() const { return config_.OriGameAppID; }
-std::string AnalytcsModule::OriGameConfig::UDID() const { return native_.GetDeviceID(); }
-std::string AnalytcsModule::OriGameConfig::PkgType() const { return native_.GetPkgType(); }
-std::string AnalytcsModule::OriGameConfig::PkgVersion() const {
-  return std::to_string(config_.VersionCode) + "." + std::to_string(kPatchVersionCode);
+std::string AnalytcsModule::OriGameConfig::AppID() const {
+  return Client::Ins() ? Client::Ins()->Config->OriGameAppID : std::string();
 }
-OriPlugin::Data::Json::JObject AnalytcsModule::OriGameConfig::DeviceInfo() const { return native_.GetDeviceInfo(); }
+std::string AnalytcsModule::OriGameConfig::UDID() const {
+  return Client::Ins() ? Client::Ins()->Native->GetDeviceID() : std::string();
+}
+std::string AnalytcsModule::OriGameConfig::PkgType() const {
+  return Client::Ins() ? Client::Ins()->Native->GetPkgType() : std::string();
+}
+std::string AnalytcsModule::OriGameConfig::PkgVersion() const {
+  const int versionCode = Client::Ins() ? Client::Ins()->Config->VersionCode : 0;
+  return std::to_string(versionCode) + "." + std::to_string(kPatchVersionCode);
+}
+OriPlugin::Data::Json::JObject AnalytcsModule::OriGameConfig::DeviceInfo() const {
+  return Client::Ins() ? Client::Ins()->Native->GetDeviceInfo() : OriPlugin::Data::Json::JObject();
+}
 
 void AnalytcsModule::Init(Action cb) {
   native_.RequestTracking([](const OriPlugin::Data::Json::JObject&) {});
-  OriGameCenter::Init(std::make_shared<OriGameConfig>(config_, native_));
+  OriGameCenter::Init(std::make_shared<OriGameConfig>());
   SetAccount(native_.GetDeviceID(), "none");
   if (cb) cb();
 }

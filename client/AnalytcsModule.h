@@ -14,18 +14,14 @@ class NativeModule;
 
 class AnalytcsModule : public BaseModule, public IAnalytcsModule {
  public:
+  // Reads the running client at every call: the service keeps it past a restart.
   class OriGameConfig : public OriPlugin::OriGameCenter::OriGameConfig {
    public:
-    OriGameConfig(const ClientConfig& config, NativeModule& native) : config_(config), native_(native) {}
     std::string AppID() const override;
     std::string UDID() const override;
     std::string PkgType() const override;
     std::string PkgVersion() const override;
     OriPlugin::Data::Json::JObject DeviceInfo() const override;
-
-   private:
-    const ClientConfig& config_;
-    NativeModule& native_;
   };
 
   AnalytcsModule(const ClientConfig& config, NativeModule& native) : config_(config), native_(native) {}
