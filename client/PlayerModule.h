@@ -90,6 +90,7 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   bool AddCoinByLocalAd(int reward);
   bool CheckPoorCoin();
   void GM_Add(int delay);
+  void GM_Scorr(int delay);
   void GM_Poor() { SetNormalAdTimes(3); }
 
   // The reward dialog of the daily gift: content, single and double texts

@@ -208,3 +208,17 @@ void PlayerModule::GM_Add(int delay) {
     TakeServerCoin(resp.Ret, "User.GMChangeCoin");
   });
 }
+
+void PlayerModule::GM_Scorr(int delay) {
+  if (!network_.IsLogin()) {
+    CommonTip::Show("请先进入联网模式");
+    return;
+  }
+  JObject param;
+  param.Add("delay", delay);
+  network_.Req("User.GMChangeScore", param, true, [this](const RPCResp& resp) {
+    if (!resp.Success()) return;
+    CommonTip::Show("GM成功");
+    me_->nScore = resp.Ret["nScore"].OptInt(me_->nScore.value_or(0));
+  });
+}

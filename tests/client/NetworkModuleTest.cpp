@@ -89,7 +89,10 @@ TEST_F(NetworkModuleTest, LogInWithLogInDataAdoptsThePlayerAndKeepsSecretsOutOfT
                                   "coin": 123456})");
   StartWith(R"({"type": "kibu", "openid": "o", "token": "login-secret-2"})");
   CountEvents();
+  ASSERT_TRUE(Pump([&] { return client->Network->Ws() != nullptr; }));
+  client->Network->Ws()->WriteLog = true;  // the frame log too
   ASSERT_TRUE(Pump([&] { return client->Network->IsLogin() && Sent("User.AsyncCoin") == 1; }));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "User.Login"));
   const JObject param = SentParam("User.Login");
   EXPECT_EQ(param["data"]["openid"].AsString(), "o");
   EXPECT_TRUE(param["udid"].IsString());
