@@ -1,5 +1,6 @@
 #include "client/PlayerModule.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -134,18 +135,26 @@ bool PlayerModule::TakeServerCoin(const JToken& result, std::string_view action)
 
 void PlayerModule::AsyncCoin() {
   if (!network_.IsLogin()) return;
+  // One report at a time: the same counts sent twice would be paid twice.
+  if (coinReporting_) {
+    reportAgain_ = true;
+    return;
+  }
+  coinReporting_ = true;
   const JObject sent = localCoinRecord_.Copy();
   network_.Req("User.AsyncCoin", sent, true, [this, sent](const RPCResp& resp) {
-    if (!resp.Success() || !resp.Ret["coin"].IsNumber()) {
-      if (resp.Success()) Engine::Log::Error("User.AsyncCoin reply without a coin count");
-      return;
+    coinReporting_ = false;
+    if (resp.Success() && resp.Ret["coin"].IsNumber()) {
+      // Only what was sent is settled: events counted meanwhile go next time.
+      JObject left = ZeroCoinRecord();
+      for (const std::string& key : localCoinRecord_.Keys())
+        left.Set(key, std::max(0, localCoinRecord_[key].OptInt(0) - sent[key].OptInt(0)));
+      SetLocalCoinRecord(left);
+      TakeServerCoin(resp.Ret, "User.AsyncCoin");
+    } else if (resp.Success()) {
+      Engine::Log::Error("User.AsyncCoin reply without a coin count");
     }
-    // Only what was sent is settled: events counted meanwhile go next time.
-    JObject left = ZeroCoinRecord();
-    for (const std::string& key : localCoinRecord_.Keys())
-      left.Set(key, localCoinRecord_[key].OptInt(0) - sent[key].OptInt(0));
-    SetLocalCoinRecord(left);
-    TakeServerCoin(resp.Ret, "User.AsyncCoin");
+    if (std::exchange(reportAgain_, false)) AsyncCoin();
   });
 }
 

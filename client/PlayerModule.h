@@ -129,6 +129,8 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   int bamboo_ = 0;
   JObject unlockedEndGame_;
   JObject localCoinRecord_;
+  bool coinReporting_ = false;  // a "User.AsyncCoin" awaits its reply
+  bool reportAgain_ = false;    // asked for meanwhile
   int cost_ = 0;
   Done onDone_;
 };

@@ -107,7 +107,13 @@ TEST_F(PlayerModuleTest, OfflineCoinEventsReachTheServerOnceEvenWhenCountedInFli
   EXPECT_EQ(reports[0]->param["AD"].AsInt(), 1);
   EXPECT_TRUE(reports[0]->block);
   p.AddLocalCoin("AD");  // while the report is on its way
+  p.AsyncCoin();         // waits for the report in flight
+  EXPECT_EQ(CallsOf("User.AsyncCoin").size(), 1u);
   Succeed(*reports[0], R"({"coin": 5000})");
+  // Then the later event goes alone.
+  ASSERT_EQ(CallsOf("User.AsyncCoin").size(), 2u);
+  EXPECT_EQ(CallsOf("User.AsyncCoin")[1]->param["win"].AsInt(), 0);
+  EXPECT_EQ(CallsOf("User.AsyncCoin")[1]->param["AD"].AsInt(), 1);
   EXPECT_EQ(p.Coin(), 5000);
   EXPECT_EQ(p.LocalCoinRecord()["win"].AsInt(), 0);
   EXPECT_EQ(p.LocalCoinRecord()["AD"].AsInt(), 1);
@@ -115,7 +121,6 @@ TEST_F(PlayerModuleTest, OfflineCoinEventsReachTheServerOnceEvenWhenCountedInFli
   EXPECT_EQ(Prefs::GetInt("7Coin", 0), 5000);
 
   // A refused report and a reply without a count change nothing.
-  p.AsyncCoin();
   Fail(*CallsOf("User.AsyncCoin")[1], "busy");
   p.AsyncCoin();
   Succeed(*CallsOf("User.AsyncCoin")[2], "{}");
