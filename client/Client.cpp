@@ -74,15 +74,15 @@ void Client::AddModules() {
   AddModule(Native, this);
   AddModule(Event);
   AddModule(Ads);
-  AddModule(Analytcs, *Native);
+  AddModule(Analytcs, *Config, *Native);
   AddModule(Script);
-  AddModule(Network);
-  AddModule(Login);
+  AddModule(Network, *this);
+  AddModule(Login, *this);
   AddModule(IAP);
   AddModule(Notification, *Native);
   AddModule(WordFilter);
-  AddModule(Player);
-  AddModule(Friend);
+  AddModule(Player, *Network);
+  AddModule(Friend, *Network);
   services_ = std::make_unique<ClientServices>(*this);
 }
 

@@ -87,6 +87,7 @@ class ClientConfig : public IBuildConfig, public OriPlugin::Data::Json::IToJson,
   void Set(JObject data) override;
   JObject ToJson() const override;
   bool TVMode() const override { return tvMode; }
+  bool PaySupported() const override { return SupportPay; }
 
   JToken Item(const std::string& name) const;
   void UpdateNativeConfig(const JObject& config);

@@ -1,12 +1,43 @@
 #pragma once
-// The log-in module. For now it holds the host's log-in data from the
-// bridge's first answer; the game-server and account-centre log-in come
-// with the network modules.
-#include "client/ImmediateModule.h"
+// Where the log-in data of "User.Login" comes from: the account centre when
+// UseKibu is on, else the host application's own log-in. It also names the
+// logged-in account to analytics and follows the host's log-out.
+#include <functional>
+#include <memory>
+
+#include "client/BaseModule.h"
+#include "client/IKibuPass.h"
+#include "core/services/ClientEvent.h"
 #include "framework/json/JObject.h"
 
-class LoginModule : public ImmediateModule {
+class Client;
+
+class LoginModule : public BaseModule {
  public:
-  // The host's "LoginData" of its "init" answer, or null.
-  static inline OriPlugin::Data::Json::JObject LoginData{nullptr};
+  using JObject = OriPlugin::Data::Json::JObject;
+  using OnLoginData = IKibuPass::OnLoginData;
+
+  // The log-in data for the next "User.Login", or null.
+  static inline JObject LoginData{nullptr};
+  // The account centre; none until it is installed, and then UseKibu finds
+  // no stored account and its log-in answers null.
+  static inline std::shared_ptr<IKibuPass> KibuPass;
+
+  explicit LoginModule(Client& client) : client_(client) {}
+
+  void Init(Action cb) override;
+  void Ready() override {}
+  void Destroy() override;
+
+  void Login(bool isAuto, OnLoginData cb);
+  void Logout();
+  void DoLogout();
+  void OpenUserCenter();
+
+ private:
+  bool UseKibu() const;
+  void StartKibu(Action cb);
+
+  Client& client_;
+  ClientEvent::ListenerId connectListener_ = 0;
 };

@@ -186,10 +186,8 @@ void NativeModule::OnCallback(int id, const std::string& content) {
   if (nativeDelegate_) nativeDelegate_->OnCallback(id, content);
 }
 
-void NativeModule::ReportEvent(const std::string& actionId, const std::map<std::string, std::string>& parameters) {
-  // The statistic parameters reach the module as texts: host strings all.
-  Engine::NativeMap map(parameters.begin(), parameters.end());
-  Call("reportEvent", {actionId, map});
+void NativeModule::ReportEvent(const std::string& actionId, const Engine::NativeMap& parameters) {
+  Call("reportEvent", {actionId, parameters});
 }
 
 std::string NativeModule::GetChannelName() { return CallText("getChannelName"); }

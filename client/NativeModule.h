@@ -43,7 +43,7 @@ class NativeModule : public BaseModule {
   void OnCallback(int id, const std::string& content);
   NativeDelegate* Delegate() const { return nativeDelegate_.get(); }
 
-  void ReportEvent(const std::string& actionId, const std::map<std::string, std::string>& parameters);
+  void ReportEvent(const std::string& actionId, const Engine::NativeMap& parameters);
   std::string GetChannelName();
   std::string GetPkgType();
   std::string GetDeviceID();

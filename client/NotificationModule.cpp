@@ -25,6 +25,16 @@ std::time_t NotificationTime::ToDateTime(std::time_t now) const {
   return std::mktime(&local);
 }
 
+std::time_t NotificationTime::NextDaily(std::time_t now) const {
+  const std::time_t today = ToDateTime(now);
+  if (AddSecond != 0 || today > now) return today;
+  std::tm local{};
+  localtime_r(&today, &local);
+  ++local.tm_mday;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
+
 void NotificationModule::Init(Action cb) {
   Clean();
   if (cb) cb();
@@ -52,7 +62,9 @@ void NotificationModule::Register() {
 void NotificationModule::Send(const NotificationInfo& info) { Schedule(info, false); }
 
 void NotificationModule::Schedule(const NotificationInfo& info, bool repeat) {
-  native_.LocalNotification(info.Title, info.Message, info.Time.ToTimeMillis(Now()), repeat);
+  const std::time_t now = Now();
+  const std::time_t at = repeat ? info.Time.NextDaily(now) : info.Time.ToDateTime(now);
+  native_.LocalNotification(info.Title, info.Message, static_cast<int64_t>(at) * 1000, repeat);
 }
 
 void NotificationModule::Clean() { native_.CleanNotification(); }

@@ -20,6 +20,9 @@ struct NotificationTime {
   // Minute and Second (unset: 0), local time.
   std::time_t ToDateTime(std::time_t now) const;
   int64_t ToTimeMillis(std::time_t now) const { return static_cast<int64_t>(ToDateTime(now)) * 1000; }
+  // The first showing of a daily entry: today's time, or tomorrow's once
+  // today's has passed (a past time would be shown at once or never).
+  std::time_t NextDaily(std::time_t now) const;
   friend bool operator==(const NotificationTime&, const NotificationTime&) = default;
 };
 

@@ -43,8 +43,8 @@ void Send(const std::string& action, const JObject& param, bool block = false, I
 }
 
 void Stat(const char* id, std::optional<OnlineGameMode> mode) {
-  std::map<std::string, std::string> param;
-  if (mode) param["模式"] = Name(*mode);
+  StatParams param;
+  if (mode) param.emplace("模式", Name(*mode));
   StatEvent(id).Trigger(param);
 }
 

@@ -6,4 +6,6 @@ class IClientConfig {
   virtual ~IClientConfig() = default;
   // True on a TV build.
   virtual bool TVMode() const = 0;
+  // Pay results are fetched from the game server.
+  virtual bool PaySupported() const = 0;
 };

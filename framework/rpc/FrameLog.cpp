@@ -11,7 +11,7 @@ namespace OriPlugin::RPC {
 using Data::Json::JToken;
 
 std::string FrameLog::Param(std::string_view action, const JToken& param) {
-  if (param && (action == "User.Login" || action == "User.Reconnect")) return std::string(kMask);
+  if (param && (action == "User.Login" || action == "User.Reconnect" || action == "User.Merge")) return std::string(kMask);
   return Value(param);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Texts of frame parts for the log, with log-in secrets masked: the whole
-// parameters of the log-in calls, and every member whose name reads like a
+// parameters of the log-in and account-merge calls, and every member whose name reads like a
 // token or a password, at any depth.
 #include <string>
 #include <string_view>

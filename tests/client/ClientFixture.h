@@ -24,6 +24,10 @@ inline int IdOf(const char* name) { return NativeModule::funcIdMap.at(name); }
 
 class ClientTest : public ::testing::Test {
  protected:
+  // The game server at a closed loopback port: the link fails at once
+  // instead of looking a name up.
+  static constexpr const char* kInitAnswer = R"({"Config":{"GameServerURL":"ws://127.0.0.1:9/"}})";
+
   void SetUp() override {
     Engine::Runtime::Reset();
     Engine::NativeHosts::Reset();
@@ -34,7 +38,7 @@ class ClientTest : public ::testing::Test {
     Engine::DataFolders::SetWritableData(data_.Path());
     Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
     host = FakeNativeHost::Install();
-    host->Script(NativeModule::funcIdMap.at("init"), FakeNativeHost::Reply(FakeNativeHost::When::Now));
+    host->Script(NativeModule::funcIdMap.at("init"), FakeNativeHost::Reply(FakeNativeHost::When::Now, kInitAnswer));
   }
   void TearDown() override {
     Engine::Runtime::Reset();

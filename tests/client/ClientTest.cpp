@@ -110,8 +110,9 @@ TEST_F(ClientTest, PauseAndResumeReachTheNotificationsOnlyAfterStartUp) {
   const auto scheduled = host->CallsTo(IdOf("localNotification"));
   ASSERT_EQ(scheduled.size(), 2u);
   EXPECT_TRUE(std::get<bool>(scheduled[0].args[3]));
-  EXPECT_EQ((std::get<std::int64_t>(scheduled[1].args[2]) - std::get<std::int64_t>(scheduled[0].args[2])) / 1000,
-            7 * 3600);
+  // 12:00 and 19:00, each on its next day to come.
+  const int64_t apart = (std::get<std::int64_t>(scheduled[1].args[2]) - std::get<std::int64_t>(scheduled[0].args[2])) / 1000;
+  EXPECT_EQ((apart + 86400) % 86400, 7 * 3600);
   Engine::Application::Resume();
   EXPECT_EQ(host->CallsTo(IdOf("cleanNotification")).size(), 2u);
 }

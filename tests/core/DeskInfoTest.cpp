@@ -83,7 +83,7 @@ TEST(DeskInfo, DeskPlayerMadeWithoutJsonHasTheDeclaredStart) {
   EXPECT_TRUE(player.Online);
   EXPECT_EQ(player.TimeUsed, 5);
   EXPECT_EQ(player.StepUsed, 1500);
-  EXPECT_EQ(player.id, -1);
+  EXPECT_EQ(player.id, 0);  // an empty record starts at zero values
 }
 
 TEST(DeskInfo, RefusesMissingOrMistypedStrictMembersAndUncheckedValues) {

@@ -15,7 +15,7 @@ TEST(StatEvent, ReportsItsIdAndParametersToAnalyticsWhileAClientExists) {
   StatEvent("残局_胜利").Trigger();
   ASSERT_EQ(client.analytics.events.size(), 2u);
   EXPECT_EQ(client.analytics.events[0].first, "联机对战_收到悔棋");
-  EXPECT_EQ(client.analytics.events[0].second, (std::map<std::string, std::string>{{"模式", "Normal5"}}));
+  EXPECT_EQ(client.analytics.events[0].second, (StatParams{{"模式", "Normal5"}}));
   EXPECT_EQ(client.analytics.events[1].first, "残局_胜利");
   EXPECT_TRUE(client.analytics.events[1].second.empty());
 }

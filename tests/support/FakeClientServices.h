@@ -21,7 +21,9 @@ namespace Gomoku::Test {
 class FakeClientConfig : public IClientConfig {
  public:
   bool TVMode() const override { return tvMode; }
+  bool PaySupported() const override { return supportPay; }
   bool tvMode = false;
+  bool supportPay = false;
 };
 
 class FakeNetworkModule : public INetworkModule {
@@ -61,8 +63,8 @@ class FakePlayerModule : public IPlayerModule {
 
 class FakeAnalytcsModule : public IAnalytcsModule {
  public:
-  using Event = std::pair<std::string, std::map<std::string, std::string>>;
-  void ReportEvent(const std::string& id, const std::map<std::string, std::string>& param) override {
+  using Event = std::pair<std::string, StatParams>;
+  void ReportEvent(const std::string& id, const StatParams& param) override {
     events.emplace_back(id, param);
   }
   std::vector<Event> events;

@@ -13,6 +13,7 @@ TEST(FrameLogTest, MasksTheLogInCallsWholeAndSecretMembersAnywhere) {
   JObject login = JObject::Parse(R"({"account":"ann","password":"x"})");
   EXPECT_EQ(FrameLog::Param("User.Login", login), "***");
   EXPECT_EQ(FrameLog::Param("User.Reconnect", login), "***");
+  EXPECT_EQ(FrameLog::Param("User.Merge", login), "***");
   EXPECT_EQ(FrameLog::Param("User.Login", nullptr), "");
   EXPECT_EQ(FrameLog::Param("User.login", login), R"({"account":"ann","password":"***"})");
 
