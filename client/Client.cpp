@@ -71,14 +71,17 @@ void Client::AddModule(T*& mod, Args&&... args) {
 }
 
 void Client::AddModules() {
+  // The player module offers its wallet once it implements it; until then
+  // adverts count as not removed and bought coins cannot be added.
+  auto wallet = [this] { return dynamic_cast<IPlayerWallet*>(Player); };
   AddModule(Native, this);
   AddModule(Event);
-  AddModule(Ads);
+  AddModule(Ads, *Native, *Config, wallet);
   AddModule(Analytcs, *Native);
   AddModule(Script);
   AddModule(Network);
   AddModule(Login);
-  AddModule(IAP);
+  AddModule(IAP, *Native, *Config, wallet);
   AddModule(Notification, *Native);
   AddModule(WordFilter);
   AddModule(Player);
