@@ -72,13 +72,15 @@ Engine::WWWForm KBPassLogin::AppForm() {
 }
 
 void KBPassLogin::PostLogin(const std::string& operation, const std::string& path, const Engine::WWWForm& form,
-                            const std::string& username, LoginCallback cb) {
+                            const std::string& username, bool busy, LoginCallback cb) {
   LogLine(operation + " appid: " + AppID + " device: " + DeviceID() + " version: " + KBPASS_VERSION +
           " username: " + username);
+  // The indicator shown for a post is hidden when its reply or its time-out arrives.
+  if (busy) ClientUI::Waiting(true);
   HttpManager::Post(
       BaseUrl() + path, form,
-      [cb = std::move(cb)](const std::optional<std::string>& error, std::shared_ptr<Engine::WebRequest> www) {
-        ClientUI::Waiting(false);
+      [busy, cb = std::move(cb)](const std::optional<std::string>& error, std::shared_ptr<Engine::WebRequest> www) {
+        if (busy) ClientUI::Waiting(false);
         const JObject data = RequestCallback(error, www.get());
         if (cb) cb(data);
       },
@@ -89,22 +91,22 @@ void KBPassLogin::Login(const std::string& username, const std::string& password
   Engine::WWWForm form;
   form.AddField("username", username);
   form.AddField("pwd", password);
-  for (const auto& [name, value] : AppForm().Fields()) form.AddField(name, value);
-  PostLogin("Login", "/ucenter/user/login_with_username", form, username, std::move(cb));
+  const Engine::WWWForm app = AppForm();
+  for (const auto& [name, value] : app.Fields()) form.AddField(name, value);
+  PostLogin("Login", "/ucenter/user/login_with_username", form, username, false, std::move(cb));
 }
 
 void KBPassLogin::Register(const std::string& username, const std::string& password, LoginCallback cb) {
   Engine::WWWForm form;
   form.AddField("username", username);
   form.AddField("pwd", password);
-  for (const auto& [name, value] : AppForm().Fields()) form.AddField(name, value);
-  ClientUI::Waiting(true);
-  PostLogin("Register", "/ucenter/user/register_with_username", form, username, std::move(cb));
+  const Engine::WWWForm app = AppForm();
+  for (const auto& [name, value] : app.Fields()) form.AddField(name, value);
+  PostLogin("Register", "/ucenter/user/register_with_username", form, username, true, std::move(cb));
 }
 
 void KBPassLogin::QuickLogin(LoginCallback cb) {
-  ClientUI::Waiting(true);
-  PostLogin("QuickLogin", "/ucenter/user/login_with_visitor", AppForm(), std::string(), std::move(cb));
+  PostLogin("QuickLogin", "/ucenter/user/login_with_visitor", AppForm(), std::string(), true, std::move(cb));
 }
 
 void KBPassLogin::AutoLogin(LoginCallback cb) {

@@ -67,6 +67,6 @@ class KBPassLogin {
 
  private:
   static void PostLogin(const std::string& operation, const std::string& path, const Engine::WWWForm& form,
-                        const std::string& username, LoginCallback cb);
+                        const std::string& username, bool busy, LoginCallback cb);
   static Engine::WWWForm AppForm();
 };
