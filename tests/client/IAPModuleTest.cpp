@@ -54,7 +54,7 @@ class IAPModuleTest : public ServiceTest {
 
   // The module started beside a running client, with a wallet of its own.
   IAPModule& Module() {
-    client = Started();
+    client = Started(!desktop);
     iap = std::make_unique<IAPModule>(*client->Native, *client->Config, [this] { return &wallet; });
     iap->Init(nullptr);
     iap->Ready();
@@ -69,6 +69,7 @@ class IAPModuleTest : public ServiceTest {
   }
 
   Client* client = nullptr;
+  bool desktop = false;
   FakeWallet wallet;
   std::unique_ptr<IAPModule> iap;
 };
@@ -198,6 +199,7 @@ TEST_F(IAPModuleTest, TheDesktopHostListsProductsButCannotPay) {
   Engine::NativeHosts::Reset();
   NativeModule::Reset();
   Engine::DesktopHost::Install();
+  desktop = true;
   IAPModule& module = Module();
   EXPECT_EQ(module.GetProductList().size(), 3u);
   std::optional<std::string> goods;

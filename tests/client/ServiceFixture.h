@@ -65,10 +65,12 @@ class ServiceTest : public ClientTest {
     return response;
   }
 
-  // A client whose start-up has ended.
-  Client* Started() {
+  // A client whose start-up has ended, its purchase module's first price list sent included.
+  // Another host than the fake one is not waited for.
+  Client* Started(bool fakeHost = true) {
     Client* client = Start();
-    EXPECT_TRUE(PumpUntil([] { return Client::IsInited(); }));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return Client::IsInited() && (!fakeHost || !host->CallsTo(IdOf("updatePrice")).empty()); }));
     return client;
   }
 
