@@ -42,15 +42,19 @@ IAPModule::IAPModule(NativeModule& native, ClientConfig& config, WalletAccess wa
     : native_(native), config_(config), wallet_(std::move(wallet)) {}
 
 void IAPModule::Init(Action cb) {
-  native_.RegisterEvent(kIAPUpdate, [this](const JObject& prices) { OnPriceUpdate(prices); });
-  native_.RegisterEvent(kIAPResult, [this](const JObject&) {
-    QueryResults([this](const JArray& result) { UpdateResults(result, false); });
+  // The bridge may outlive this module; its events then reach nobody.
+  const std::weak_ptr<int> life = life_;
+  native_.RegisterEvent(kIAPUpdate, [this, life](const JObject& prices) {
+    if (!life.expired()) OnPriceUpdate(prices);
+  });
+  native_.RegisterEvent(kIAPResult, [this, life](const JObject&) {
+    if (!life.expired()) GrantPaidCoins();
   });
   if (cb) cb();
 }
 
 void IAPModule::Ready() {
-  QueryResults([this](const JArray& result) { UpdateResults(result, false); });
+  GrantPaidCoins();
   UpdateProducts([this] { SendPrices(); });
 }
 
@@ -86,6 +90,18 @@ void IAPModule::QueryResults(std::function<void(const JArray&)> callback) {
   });
 }
 
+void IAPModule::GrantPaidCoins() {
+  // Fetched results are not delivered again: without a wallet to take the
+  // coins they are left at the service for a later start.
+  if (!Wallet()) {
+    Engine::Log::Warning("IAPModule: no player wallet yet; pay results are left at the service");
+    return;
+  }
+  QueryResults([this](const JArray& result) { UpdateResults(result, false); });
+}
+
+IPlayerWallet* IAPModule::Wallet() const { return wallet_ ? wallet_() : nullptr; }
+
 void IAPModule::UpdateResults(const JArray& result, bool /*isRestore*/) {
   if (!result.IsArray()) return;
   int64_t coins = 0;
@@ -93,7 +109,7 @@ void IAPModule::UpdateResults(const JArray& result, bool /*isRestore*/) {
     if (EntryValue(entry, 0) == static_cast<int64_t>(IAPItemType::Coin)) coins += EntryValue(entry, 1);
   }
   if (coins <= 0) return;
-  IPlayerWallet* wallet = wallet_ ? wallet_() : nullptr;
+  IPlayerWallet* wallet = Wallet();
   if (!wallet) {
     Engine::Log::Error("IAPModule: no player module to add " + std::to_string(coins) + " bought coins");
     return;

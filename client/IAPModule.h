@@ -41,6 +41,8 @@ class IAPModule : public BaseModule {
   std::weak_ptr<int> Life() const { return life_; }
 
  private:
+  void GrantPaidCoins();
+  IPlayerWallet* Wallet() const;
   void SendPrices();
   void OnPriceUpdate(const OriPlugin::Data::Json::JObject& prices);
 

@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <exception>
 #include <stdexcept>
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolders.h"
 #include "framework/security/AESUtil.h"
-#include "framework/security/SecurityError.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ std::optional<std::string> KBPassKey::Decrypt(std::string_view cipher) {
     std::string plain = OriPlugin::Security::AESUtil::Decrypt(cipher.substr(kIvChars), InstallationKey(), iv);
     if (!plain.starts_with(kMark)) return std::nullopt;
     return plain.substr(kMark.size());
-  } catch (const OriPlugin::Security::SecurityError&) {
+  } catch (const std::exception&) {
+    // A foreign cipher text, or a key file that cannot be had.
     return std::nullopt;
   }
 }

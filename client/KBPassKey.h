@@ -14,6 +14,7 @@ class KBPassKey {
   static std::filesystem::path File();
   // Throws std::runtime_error when the key file cannot be made or read.
   static std::string Encrypt(std::string_view plain);
-  // None when the text was not made by Encrypt under this installation's key.
+  // None when the text was not made by Encrypt under this installation's key
+  // or the key file cannot be had.
   static std::optional<std::string> Decrypt(std::string_view cipher);
 };

@@ -1,5 +1,6 @@
 #include "client/KBPassLogin.h"
 
+#include <exception>
 #include <utility>
 
 #include "client/Client.h"
@@ -191,7 +192,14 @@ std::string KBPassLogin::Password() {
 }
 
 void KBPassLogin::SetPassword(const std::string& value) {
-  EncryptedPrefs::SetString(KBPASS_PASSWORD, value.empty() ? std::string() : KBPassKey::Encrypt(value));
+  std::string stored;
+  try {
+    if (!value.empty()) stored = KBPassKey::Encrypt(value);
+  } catch (const std::exception& e) {
+    // Without the key nothing is kept: the next start asks for the password again.
+    Engine::Log::Error(std::string("[KBPass] the password cannot be kept: ") + e.what());
+  }
+  EncryptedPrefs::SetString(KBPASS_PASSWORD, stored);
 }
 
 bool KBPassLogin::UserAgree() { return EncryptedPrefs::GetBool(KBPASS_USERAGREE, false); }

@@ -121,6 +121,15 @@ TEST_F(IAPModuleTest, PayResultsAddTheirCoinsAtStartAndAfterTheHostsNotice) {
   EXPECT_EQ(wallet.added.size(), 2u);
 }
 
+TEST_F(IAPModuleTest, WithoutAWalletPayResultsStayAtTheService) {
+  Serve("/api/order/getpayresult", R"({"P":[{"payload":[[1000,600]],"count":1}]})");
+  Client* running = Started();  // its player module offers no wallet yet
+  EXPECT_EQ(running->IAP->Products.size(), 3u);
+  host->RaiseEvent("IAP.Result", "{}");
+  Frames(3);
+  EXPECT_EQ(server.Hits("/api/order/getpayresult"), 0);
+}
+
 TEST_F(IAPModuleTest, APurchaseGoesThroughTheHostsPaymentToThePaidGoods) {
   Serve("/api/order/createorder", R"({"P":{"usPrice":0.99,"cnPrice":6,"orderId":"T-9"}})");
   IAPModule& module = Module();
