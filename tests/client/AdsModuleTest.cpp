@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/native/DesktopHost.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "tests/client/ServiceFixture.h"
@@ -165,6 +166,30 @@ TEST_F(AdsModuleTest, AHouseAdvertThatCannotBeFetchedHidesTheIndicatorAndTells) 
   EXPECT_EQ(waiting, 0);
   EXPECT_EQ(tips, std::vector<std::string>{"TimeOut"});
   EXPECT_EQ(dialogs, 0);
+}
+
+class AdsDesktopTest : public ServiceTest {
+ protected:
+  void SetUp() override {
+    ServiceTest::SetUp();
+    Engine::NativeHosts::Reset();
+    NativeModule::Reset();
+    Engine::DesktopHost::Install();
+    client = Started(false);
+  }
+  Client* client = nullptr;
+};
+
+TEST_F(AdsDesktopTest, TheDesktopHostAnswersThatItHasNoAdverts) {
+  FakeWallet wallet;
+  AdsModule ads(*client->Native, *client->Config, [&] { return &wallet; });
+  EXPECT_FALSE(ads.IsVideoReady(""));
+  std::optional<bool> watched;
+  ads.ShowVideo("Default", nullptr,
+                [&](const JObject& answer) { watched = answer ? answer["Status"].OptBool(false) : false; });
+  ads.ShowBanner("");
+  ASSERT_TRUE(PumpUntil([&] { return watched.has_value(); }));
+  EXPECT_FALSE(*watched);
 }
 
 }  // namespace
