@@ -2,6 +2,7 @@
 
 #include "client/AsyncExt.h"
 #include "client/ClientServices.h"
+#include "client/KBPassService.h"
 #include "engine/FrameTask.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -71,14 +72,17 @@ void Client::AddModule(T*& mod, Args&&... args) {
 }
 
 void Client::AddModules() {
+  // The player module, made later in the order, is the purchases' wallet.
+  auto wallet = [this]() -> IPlayerWallet* { return Player; };
+  if (!LoginModule::KibuPass) LoginModule::KibuPass = std::make_shared<KBPassService>();
   AddModule(Native, this);
   AddModule(Event);
-  AddModule(Ads);
+  AddModule(Ads, *Native, *Config, wallet);
   AddModule(Analytcs, *Config, *Native);
   AddModule(Script);
   AddModule(Network, *this);
   AddModule(Login, *this);
-  AddModule(IAP);
+  AddModule(IAP, *Native, *Config, wallet);
   AddModule(Notification, *Native);
   AddModule(WordFilter);
   AddModule(Player, *Network);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "client/BaseModule.h"
+#include "client/IPlayerWallet.h"
 #include "client/IRewardedAds.h"
 #include "core/services/ClientEvent.h"
 #include "core/services/IPlayerModule.h"
@@ -18,7 +19,7 @@
 
 class INetworkModule;
 
-class PlayerModule : public BaseModule, public IPlayerModule {
+class PlayerModule : public BaseModule, public IPlayerModule, public IPlayerWallet {
  public:
   using JObject = OriPlugin::Data::Json::JObject;
   using Done = std::function<void(bool)>;
@@ -46,7 +47,7 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   void SetBamboo(int bamboo);
   int BambooTimes = 0;
   int CoinTimes = 0;
-  bool RemovedAD() const;
+  bool RemovedAD() const override;
   void SetRemovedAD(bool removed);
 
   JObject UnlockedEndGame() override { return unlockedEndGame_; }
@@ -65,6 +66,8 @@ class PlayerModule : public BaseModule, public IPlayerModule {
   // Asks the server for coins. The grant is kept under the player until the
   // server has taken it, and the next log-in retries what is left.
   void ChangeCoin(int delay, Done onDone);
+  // Bought coins, through the same kept grant.
+  void ChangeCoin(int64_t amount) override { ChangeCoin(static_cast<int>(amount), nullptr); }
   int PendingCoin() const;
   void CDKEY(int coin, Done onDone);
   void RemoveAD();
