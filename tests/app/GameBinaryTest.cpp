@@ -48,9 +48,11 @@ TEST(AppOptionsTest, OptionsThatCannotBeReadAreErrors) {
 
 class GameBinaryTest : public ::testing::Test {
  protected:
-  // The binary's exit status.
+  // The binary's exit status. Under the sanitizers the leak check stays
+  // off: the GL driver leaves allocations behind when SDL unloads it.
   int Run(const std::string& args) const {
-    const std::string command = "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy '" GOMOKU_APP
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" GOMOKU_APP
                                 "' --data-dir '" + dir_.Path().string() + "/data' " + args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
