@@ -1,8 +1,10 @@
 // The desktop game's frame costs on a hidden window (Mesa's software GL when
 // there is no display): building one frame's draw list for a busy canvas over
-// a full board, the engine's pass over an idle frame, and start-up to the
-// first drawn frame.
+// a full board, the engine's pass over an idle frame, start-up to the first
+// drawn frame, and the peak memory after a minute of play.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,14 +17,17 @@
 #include "core/CChess.h"
 #include "core/CChessBoard.h"
 #include "core/CoreComponents.h"
+#include "core/VeDidaPosition.h"
 #include "engine/DataFolders.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Template.h"
 #include "engine/Texture2D.h"
+#include "engine/Time.h"
 #include "engine/native/DesktopHost.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/sdl/EventPump.h"
@@ -45,6 +50,7 @@ class OpenGame {
  public:
   OpenGame() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    Engine::Time::SetClock(clock_);
     Engine::Settings::SetStore(std::make_shared<Engine::MemorySettingsStore>());
     Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
     Engine::DataFolders::SetWritableData(data_);
@@ -71,6 +77,7 @@ class OpenGame {
   LocalGame& Game() { return *game_; }
 
  private:
+  std::shared_ptr<Engine::ManualClock> clock_ = std::make_shared<Engine::ManualClock>();
   std::filesystem::path data_ = std::filesystem::temp_directory_path() / "gomoku-app-bench";
   AppAudioManager audio_;
   std::unique_ptr<Engine::Window> window_;
@@ -168,6 +175,52 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A click on a board point through the SDL event queue, as a mouse gives it.
+void ClickPoint(OpenGame& game, int x, int y) {
+  auto& board = *game.Game().Board()->GetComponent<CChessBoard>();
+  const auto at = game.Game().Board()->transform()->TransformPoint(board.SqToPos(CChessBoard::LocToSq(x, y)));
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = game.Win().DrawableHeight() - static_cast<int>(at.y);
+    SDL_PushEvent(&e);
+  }
+}
+
+// Sixty seconds of frames at 60 a second, every frame drawn; each second the
+// player taps a free point twice, the computer answers, and finished games
+// start again. Peak resident memory of the whole process, GL driver included.
+void BM_MinuteOfPlay(benchmark::State& state) {
+  int moves = 0;
+  for (auto _ : state) {
+    OpenGame game;
+    Engine::Random points(2026);
+    int x = 7, y = 7;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      if (frame % 60 == 0 || frame % 60 == 10) {
+        const CChess& chess = *game.Game().Board()->GetComponent<CChess>();
+        if (frame % 60 == 0) {
+          do {
+            x = points.Range(0, 15);
+            y = points.Range(0, 15);
+          } while (chess.Pos && chess.Pos->PieceBoard[x][y] != 0);
+        }
+        ClickPoint(game, x, y);
+      }
+      game.Frame();
+      game.Win().Present();
+    }
+    moves = game.Game().Board()->GetComponent<CChess>()->TotalMoves();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["moves_in_last_game"] = moves;
+}
+BENCHMARK(BM_MinuteOfPlay)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -17,6 +17,8 @@ namespace {
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 constexpr const char* kOffscreen = "offscreen";
+constexpr size_t kMaxFramesInFlight = 2;
+constexpr GLuint64 kFrameWaitNs = 1'000'000'000;
 
 bool OnOffscreenDriver() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -67,6 +69,7 @@ bool Window::Open(const Options& options) {
 }
 
 Window::~Window() {
+  for (GLsync fence : framesInFlight_) glDeleteSync(fence);
   renderer_.reset();
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
@@ -83,9 +86,17 @@ void Window::Resize(int width, int height) {
   SyncScreenSize();
 }
 
+// Offscreen and software drivers do not hold the game back at the swap:
+// without a bound, frames queue up in the driver and its memory grows.
 void Window::Present() {
+  while (framesInFlight_.size() >= kMaxFramesInFlight) {
+    glClientWaitSync(framesInFlight_.front(), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+    glDeleteSync(framesInFlight_.front());
+    framesInFlight_.pop_front();
+  }
   renderer_->RenderFrame(width_, height_);
   SDL_GL_SwapWindow(window_);
+  framesInFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
 bool Window::Picture::SingleColour() const {

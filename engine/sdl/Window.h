@@ -4,6 +4,7 @@
 // drawable size is the engine's screen size, kept up to date on resize.
 #include <SDL2/SDL.h>
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,7 +35,8 @@ class Window {
   // design size scaled down to 85 % of the usable desktop, never up.
   static SDL_Point FitToDesktop(int designWidth, int designHeight, SDL_Rect desktop);
 
-  // Draws the UI object model and shows it.
+  // Draws the UI object model and shows it; waits first while two frames
+  // are still being drawn.
   void Present();
   // Reads the drawable size again into the engine's screen size.
   void SyncScreenSize();
@@ -65,6 +67,7 @@ class Window {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
   int width_ = 0, height_ = 0;
+  std::deque<GLsync> framesInFlight_;
 };
 
 }  // namespace Engine

@@ -24,8 +24,11 @@ class GameBinaryTest : public ::testing::Test {
  protected:
   GameRun Run(const std::string& args) const {
     GameRun run;
-    const std::string command = "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy '" GOMOKU_APP
-                                "' " + args + " 2>&1";
+    // Under the sanitizers the leak check stays off: the GL driver leaves
+    // allocations behind when SDL unloads it.
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" GOMOKU_APP
+        "' " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};

@@ -2,6 +2,7 @@
 // A hidden game window of a fixed size with a clean engine per test, drawn
 // by Mesa's software GL (SDL's offscreen driver when there is no display),
 // and a root canvas whose points are the window's pixels from its centre.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,9 +25,22 @@ class OffscreenWindowTest : public ::testing::Test {
 
   static void SetUpTestSuite() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    KeepSoftwareDriverLoaded();
     window_ = std::make_unique<Engine::Window>(Engine::Window::Options{"test", kWidth, kHeight, true});
   }
   static void TearDownTestSuite() { window_.reset(); }
+
+  // Mesa's software driver leaves a few allocations behind when it is
+  // unloaded, which the leak checker of the sanitizer runs would blame on
+  // the tests; loaded for good, they stay reachable. Where the driver is
+  // elsewhere this does nothing.
+  static void KeepSoftwareDriverLoaded() {
+#if defined(__x86_64__)
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#elif defined(__aarch64__)
+    dlopen("/usr/lib/aarch64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
+  }
 
   void SetUp() override {
     Engine::Runtime::Reset();
