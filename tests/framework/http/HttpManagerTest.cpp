@@ -113,8 +113,10 @@ TEST_F(HttpManagerTest, RequestsRunSideBySideAndAreAnsweredAsTheyFinish) {
 }
 
 TEST_F(HttpManagerTest, RequestsFinishingInOneFrameAreAnsweredInQueueOrder) {
-  server_.Route("/first", {200, "1", "text/plain", 100ms});
-  server_.Route("/second", {200, "2", "text/plain", {}});
+  // Both answers wait, so that neither is answered while the other is still
+  // being sent, however slow the machine.
+  server_.Route("/first", {200, "1", "text/plain", 300ms});
+  server_.Route("/second", {200, "2", "text/plain", 300ms});
   std::vector<std::pair<std::string, int>> answers;
   auto noting = [&answers](std::string name) {
     return [&answers, name](const std::optional<std::string>&, std::shared_ptr<Engine::WebRequest>) {
@@ -125,7 +127,7 @@ TEST_F(HttpManagerTest, RequestsFinishingInOneFrameAreAnsweredInQueueOrder) {
   HttpManager::Get(server_.Url("/second"), noting("second"), {}, 0);
   ASSERT_TRUE(PumpUntil([&] { return server_.Hits("/first") > 0 && server_.Hits("/second") > 0; }, 0.001f));
   // Both answers arrive while no frame runs; one pass takes them together.
-  std::this_thread::sleep_for(400ms);
+  std::this_thread::sleep_for(900ms);
   Frames(1);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0].first, "first");
