@@ -1,8 +1,10 @@
 #include "framework/json/JsonReader.h"
 
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
+#include "engine/Utf8.h"
 #include "framework/json/JNodes.h"
 #include "framework/json/NumberText.h"
 
@@ -35,32 +37,17 @@ int HexValue(char c) {
   return -1;
 }
 
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
-
-// The character at p as it stands in the text (a broken byte as U+FFFD).
+// The character at p as an error message quotes it: a control character
+// escaped, a broken sequence as U+FFFD, never raw bytes.
 std::string CharacterAt(const char* p, const char* end) {
-  auto lead = static_cast<unsigned char>(*p);
-  size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || static_cast<size_t>(end - p) < length) return "\xEF\xBF\xBD";
-  for (size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return "\xEF\xBF\xBD";
-  return std::string(p, length);
+  auto c = static_cast<unsigned char>(*p);
+  if (c < 0x20 || c == 0x7F) {
+    char escape[7];
+    std::snprintf(escape, sizeof escape, "\\u%04X", c);
+    return escape;
+  }
+  Engine::Utf8::Sequence sequence = Engine::Utf8::Next(std::string_view(p, static_cast<size_t>(end - p)), 0);
+  return sequence.valid ? std::string(p, sequence.length) : std::string(Engine::Utf8::Replacement);
 }
 
 class Reader {
@@ -197,9 +184,14 @@ class Reader {
     size_t highSurrogateEnd = std::string::npos;  // where a \u high surrogate ended in out
     for (;;) {
       const char* run = p_;
-      while (p_ < end_ && *p_ != quote && *p_ != '\\') ++p_;
+      unsigned char bits = 0;  // any byte from 0x80 on needs the UTF-8 check
+      while (p_ < end_ && *p_ != quote && *p_ != '\\') bits |= static_cast<unsigned char>(*p_++);
       if (p_ == end_) return Tok::End;
-      out.append(run, p_);
+      if (bits & 0x80) {
+        Engine::Utf8::AppendSanitized(out, std::string_view(run, static_cast<size_t>(p_ - run)));
+      } else {
+        out.append(run, p_);
+      }
       if (*p_ == quote) {
         ++p_;
         return Tok::String;
@@ -226,7 +218,8 @@ class Reader {
   }
 
   // The four digits of \u: one UTF-16 unit; a low surrogate right after a
-  // high one joins it into one character. False when the text ends.
+  // high one joins it into one character, and a lone surrogate, which UTF-8
+  // cannot hold, reads as U+FFFD. False when the text ends.
   bool UnitEscape(std::string& out, size_t& highSurrogateEnd) {
     uint32_t unit = 0;
     for (int i = 0; i < 4; ++i, ++p_) {
@@ -235,16 +228,17 @@ class Reader {
       if (digit < 0) InvalidCharacter(p_);
       unit = unit << 4 | static_cast<uint32_t>(digit);
     }
-    if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogateEnd == out.size()) {
-      const auto* high = reinterpret_cast<const unsigned char*>(out.data() + out.size() - 3);
-      uint32_t highUnit = 0xD000 | ((high[1] & 0x3F) << 6) | (high[2] & 0x3F);
-      out.resize(out.size() - 3);
-      AppendUtf8(out, 0x10000 + ((highUnit - 0xD800) << 10) + (unit - 0xDC00));
+    bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (low && highSurrogateEnd == out.size()) {
+      // The pending high unit stands as U+FFFD (three bytes) until its pair comes.
+      out.resize(out.size() - Engine::Utf8::Replacement.size());
+      Engine::Utf8::AppendCodePoint(out, 0x10000 + ((highUnit_ - 0xD800) << 10) + (unit - 0xDC00));
       highSurrogateEnd = std::string::npos;
       return true;
     }
-    AppendUtf8(out, unit);  // a lone surrogate is kept as its own three bytes
-    highSurrogateEnd = unit >= 0xD800 && unit <= 0xDBFF ? out.size() : std::string::npos;
+    Engine::Utf8::AppendCodePoint(out, high || low ? 0xFFFD : unit);
+    highUnit_ = unit;
+    highSurrogateEnd = high ? out.size() : std::string::npos;
     return true;
   }
 
@@ -361,6 +355,7 @@ class Reader {
   const char* p_;
   const char* end_;
   std::string text_;  // the last string token
+  uint32_t highUnit_ = 0;  // the last \u unit, while it may start a pair
   std::vector<std::string> keys_;  // member names of the objects being read
   std::vector<JToken> values_;
   const char* numberStart_ = nullptr;

@@ -1,6 +1,7 @@
 #include "framework/json/NumberText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -53,10 +54,31 @@ size_t GeneralFromScientific(const char* sci, size_t length, int digits, char* o
   return static_cast<size_t>(o - out);
 }
 
+// The shortest text that reads back, padded to `digits` digits, is the value
+// rounded to `digits` digits whenever half an ulp is below half a unit of
+// its last digit: the shortest text lies within half an ulp of the value.
+// That holds for every normal double at 15 digits and most floats at 7, so
+// the quick shortest conversion serves them and exact rounding the rest.
+template <class T>
+bool ShortestIsRounded(T value, const char* exponentText, const char* end, int digits) {
+  if (value == 0) return true;
+  if (std::fabs(value) < std::numeric_limits<T>::min()) return false;  // subnormal: wider ulps
+  int decimalExponent = 0;
+  std::from_chars(exponentText + (*exponentText == '+'), end, decimalExponent);
+  int ulpExponent = std::ilogb(value) - std::numeric_limits<T>::digits + 1;  // 2^this is one ulp
+  constexpr double Log10Of2 = 0.30102999566398120;
+  return ulpExponent * Log10Of2 < decimalExponent - digits + 1 - 1e-9;
+}
+
 template <class T>
 size_t General(T value, int digits, char* out) {
   char sci[NumberTextSize];
-  auto result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1);
+  auto result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+  const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(result.ptr - sci)));
+  int sign = sci[0] == '-';
+  int shortest = static_cast<int>(e - sci) - sign - (e - sci > 1 + sign);  // mantissa digits
+  if (shortest > digits || !ShortestIsRounded(value, e + 1, result.ptr, digits))
+    result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1);
   return GeneralFromScientific(sci, static_cast<size_t>(result.ptr - sci), digits, out);
 }
 
@@ -131,6 +153,13 @@ std::optional<float> ShortDecimalToFloat(std::string_view text) {
 
 size_t FormatGeneral(double value, int digits, char* out) { return General(value, digits, out); }
 size_t FormatGeneral(float value, char* out) { return General(value, 7, out); }
+
+size_t FormatDouble(double value, char* out) {
+  size_t length = General(value, 15, out);
+  // Near the top of the range the 15-digit text may round past the largest double.
+  if (std::fabs(value) >= 1e308 && !DecimalToDouble(std::string_view(out, length))) return General(value, 17, out);
+  return length;
+}
 
 size_t FormatInteger(int64_t value, char* out) {
   return static_cast<size_t>(std::to_chars(out, out + NumberTextSize, value).ptr - out);

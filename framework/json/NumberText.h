@@ -16,6 +16,9 @@ constexpr size_t NumberTextSize = 40;
 // zeros dropped. Finite values only; returns the length written.
 size_t FormatGeneral(double value, int digits, char* out);
 size_t FormatGeneral(float value, char* out);  // 7 digits of the float itself
+// A double in the general format with 15 digits, or 17 where 15 would not
+// read back as a finite double.
+size_t FormatDouble(double value, char* out);
 size_t FormatInteger(int64_t value, char* out);
 
 // A validated decimal text ("-12.5e3"): out of range gives nothing, too small
