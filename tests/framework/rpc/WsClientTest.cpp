@@ -138,7 +138,8 @@ TEST_F(WsClientTest, ALostLinkFailsTheAwaitingCallThenTheQueuedOnesThenRaisesClo
   server.Drop(1);
   ASSERT_TRUE(Pump([&] { return order.size() == 4; }));
   EXPECT_EQ(order, (std::vector<std::string>{"Test.A", "Test.B", "Test.C", "closed"}));
-  EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] 连接失败"));  // nothing had been received
+  // Nothing had been received; the line says how the link ended.
+  EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] 连接失败：the server cut the connection without a close frame"));
   // The queued calls' failures already started the next connection.
   EXPECT_EQ(client.ConnTry(), 1);
   EXPECT_TRUE(Pump([&] { return server.Connections() == 2 && client.IsConnected(); }));

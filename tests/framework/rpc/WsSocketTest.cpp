@@ -17,13 +17,18 @@ struct Seen {
   std::vector<std::string> texts;
   std::atomic<int> opens{0};
   std::atomic<int> closes{0};
+  std::string reason;  // of the close, under mutex
   WsSocket::Handlers Handlers() {
     return {[this] { ++opens; },
             [this](std::string t) {
               std::lock_guard lock(mutex);
               texts.push_back(std::move(t));
             },
-            [this] { ++closes; }};
+            [this](std::string why) {
+              std::lock_guard lock(mutex);
+              reason = std::move(why);
+              ++closes;
+            }};
   }
 };
 
