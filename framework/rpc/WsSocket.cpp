@@ -189,7 +189,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
   void Read() {
     ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
-      if (ec) return self->Finish(ReadEndReason(ec));
+      // A close of our own ends the read too: no reason to tell.
+      if (ec) return self->Finish(self->closing_ ? "" : ReadEndReason(ec));
       if (self->ws_.got_text()) {
         std::string text = beast::buffers_to_string(self->buffer_.data());
         self->shared_->Raise([&](auto& h) {
