@@ -124,7 +124,9 @@ void JsonWriter::Write(int64_t value) {
 
 void JsonWriter::WriteRealText(const char* text, size_t length) {
   text_.append(text, length);
-  if (std::string_view(text, length).find_first_of(".E") == std::string_view::npos) text_ += ".0";
+  for (size_t i = 0; i < length; ++i)
+    if (text[i] == '.' || text[i] == 'E') return;
+  text_ += ".0";
 }
 
 void JsonWriter::Write(float value) {

@@ -8,43 +8,61 @@
 namespace OriPlugin::Data::Json::detail {
 namespace {
 
-// Rewrites the scientific text of to_chars ("-1.234500e+07") in the general format.
-size_t GeneralFromScientific(const char* sci, size_t length, int digits, char* out) {
-  const char* p = sci;
-  const char* end = sci + length;
-  char* o = out;
-  if (*p == '-') *o++ = *p++;
-  char mantissa[NumberTextSize];
-  size_t count = 0;
-  for (; p < end && *p != 'e'; ++p)
-    if (*p != '.') mantissa[count++] = *p;
-  int exponent = 0;
-  std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
-  while (count > 1 && mantissa[count - 1] == '0') --count;
+// The parts of to_chars' scientific text ("-1.234500e+07"): the first digit,
+// the fraction digits after the point, and the decimal exponent.
+struct Scientific {
+  bool negative;
+  char first;
+  const char* fraction;
+  size_t fractionLength;
+  int exponent;
+};
 
+Scientific Split(const char* sci, const char* end) {
+  const char* e = end - 1;
+  int exponent = 0, scale = 1;
+  for (; *e != 'e'; --e, scale *= 10)
+    if (*e != '+' && *e != '-') exponent += (*e - '0') * scale;
+  if (e[1] == '-') exponent = -exponent;
+  bool negative = *sci == '-';
+  const char* first = sci + negative;
+  const char* fraction = first[1] == '.' ? first + 2 : e;
+  return {negative, *first, fraction, static_cast<size_t>(e - fraction), exponent};
+}
+
+// Writes the parts in the general format; trailing zeros dropped.
+size_t WriteGeneral(Scientific parts, int digits, char* out) {
+  char* o = out;
+  if (parts.negative) *o++ = '-';
+  const char* fraction = parts.fraction;
+  size_t fractionLength = parts.fractionLength;
+  while (fractionLength > 0 && fraction[fractionLength - 1] == '0') --fractionLength;
+  int exponent = parts.exponent;
   if (exponent > -5 && exponent < digits) {
     if (exponent < 0) {
       *o++ = '0';
       *o++ = '.';
       for (int i = -1; i > exponent; --i) *o++ = '0';
-      std::memcpy(o, mantissa, count);
-      o += count;
+      *o++ = parts.first;
+      std::memcpy(o, fraction, fractionLength);
+      o += fractionLength;
     } else {
-      size_t whole = static_cast<size_t>(exponent) + 1;
-      for (size_t i = 0; i < whole; ++i) *o++ = i < count ? mantissa[i] : '0';
-      if (count > whole) {
+      auto whole = static_cast<size_t>(exponent);  // digits of the whole part after the first
+      *o++ = parts.first;
+      for (size_t i = 0; i < whole; ++i) *o++ = i < fractionLength ? fraction[i] : '0';
+      if (fractionLength > whole) {
         *o++ = '.';
-        std::memcpy(o, mantissa + whole, count - whole);
-        o += count - whole;
+        std::memcpy(o, fraction + whole, fractionLength - whole);
+        o += fractionLength - whole;
       }
     }
     return static_cast<size_t>(o - out);
   }
-  *o++ = mantissa[0];
-  if (count > 1) {
+  *o++ = parts.first;
+  if (fractionLength > 0) {
     *o++ = '.';
-    std::memcpy(o, mantissa + 1, count - 1);
-    o += count - 1;
+    std::memcpy(o, fraction, fractionLength);
+    o += fractionLength;
   }
   *o++ = 'E';
   *o++ = exponent < 0 ? '-' : '+';
@@ -60,11 +78,9 @@ size_t GeneralFromScientific(const char* sci, size_t length, int digits, char* o
 // That holds for every normal double at 15 digits and most floats at 7, so
 // the quick shortest conversion serves them and exact rounding the rest.
 template <class T>
-bool ShortestIsRounded(T value, const char* exponentText, const char* end, int digits) {
+bool ShortestIsRounded(T value, int decimalExponent, int digits) {
   if (value == 0) return true;
   if (std::fabs(value) < std::numeric_limits<T>::min()) return false;  // subnormal: wider ulps
-  int decimalExponent = 0;
-  std::from_chars(exponentText + (*exponentText == '+'), end, decimalExponent);
   int ulpExponent = std::ilogb(value) - std::numeric_limits<T>::digits + 1;  // 2^this is one ulp
   constexpr double Log10Of2 = 0.30102999566398120;
   return ulpExponent * Log10Of2 < decimalExponent - digits + 1 - 1e-9;
@@ -73,13 +89,13 @@ bool ShortestIsRounded(T value, const char* exponentText, const char* end, int d
 template <class T>
 size_t General(T value, int digits, char* out) {
   char sci[NumberTextSize];
-  auto result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
-  const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<size_t>(result.ptr - sci)));
-  int sign = sci[0] == '-';
-  int shortest = static_cast<int>(e - sci) - sign - (e - sci > 1 + sign);  // mantissa digits
-  if (shortest > digits || !ShortestIsRounded(value, e + 1, result.ptr, digits))
-    result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1);
-  return GeneralFromScientific(sci, static_cast<size_t>(result.ptr - sci), digits, out);
+  const char* end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
+  Scientific parts = Split(sci, end);
+  if (static_cast<int>(parts.fractionLength) + 1 > digits || !ShortestIsRounded(value, parts.exponent, digits)) {
+    end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1).ptr;
+    parts = Split(sci, end);
+  }
+  return WriteGeneral(parts, digits, out);
 }
 
 // Whether a text that failed as out of range was too big (not too small):
