@@ -50,9 +50,27 @@ std::string CharacterAt(const char* p, const char* end) {
   return sequence.valid ? std::string(p, sequence.length) : std::string(Engine::Utf8::Replacement);
 }
 
+// The stacks a reader gathers members and items on keep their room from one
+// text to the next on each thread: small texts come often (every frame).
+struct Stacks {
+  static constexpr size_t KeptRoom = 4096;
+
+  std::vector<std::string> keys;
+  std::vector<JToken> values;
+
+  // Leaves them empty, whether the text was read or refused.
+  void Reset() {
+    keys.clear();
+    values.clear();
+    if (keys.capacity() > KeptRoom) keys.shrink_to_fit();
+    if (values.capacity() > KeptRoom) values.shrink_to_fit();
+  }
+};
+
 class Reader {
  public:
-  explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  Reader(std::string_view text, Stacks& stacks)
+      : p_(text.data()), end_(text.data() + text.size()), keys_(stacks.keys), values_(stacks.values) {}
 
   JToken ReadRoot() {
     Tok token = Next();
@@ -109,7 +127,8 @@ class Reader {
 
   // The next token; End when the text ends before a token is complete.
   Tok Next() {
-    if (!SkipBlank()) return Tok::End;
+    bool blankAhead = p_ == end_ || static_cast<unsigned char>(*p_) <= ' ' || *p_ == '/';
+    if (blankAhead && !SkipBlank()) return Tok::End;
     char c = *p_;
     switch (c) {
       case '{':
@@ -155,11 +174,19 @@ class Reader {
     numberStart_ = p_;
     numberIsReal_ = false;
     if (*p_ == '-' && ++p_ == end_) return Tok::End;
+    if (!IsDigit(*p_)) InvalidCharacter(p_);
+    // The whole part's value is gathered on the way; past 19 digits it
+    // wraps and the integer is read again with overflow checks.
+    const char* whole = p_;
+    uint64_t magnitude = 0;
     if (*p_ == '0') {
-      if (++p_ == end_) return Tok::End;
-    } else if (!RequiredDigits()) {
-      return Tok::End;
+      ++p_;
+    } else {
+      while (p_ < end_ && IsDigit(*p_)) magnitude = magnitude * 10 + static_cast<uint64_t>(*p_++ - '0');
     }
+    if (p_ == end_) return Tok::End;
+    numberMagnitude_ = magnitude;
+    numberWholeDigits_ = static_cast<size_t>(p_ - whole);
     if (*p_ == '.') {
       ++p_;
       numberIsReal_ = true;
@@ -184,7 +211,7 @@ class Reader {
     size_t highSurrogateEnd = std::string::npos;  // where a \u high surrogate ended in out
     for (;;) {
       const char* run = p_;
-      unsigned char bits = 0;  // any byte from 0x80 on needs the UTF-8 check
+      unsigned char bits = SkipPlainRun(quote);  // any byte from 0x80 on needs the UTF-8 check
       while (p_ < end_ && *p_ != quote && *p_ != '\\') bits |= static_cast<unsigned char>(*p_++);
       if (p_ == end_) return Tok::End;
       if (bits & 0x80) {
@@ -215,6 +242,23 @@ class Reader {
       }
       highSurrogateEnd = std::string::npos;
     }
+  }
+
+  // Skips eight bytes at a time while none is the quote or a backslash;
+  // returns 0x80 when a skipped byte has its high bit set.
+  unsigned char SkipPlainRun(char quote) {
+    constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+    const uint64_t quotes = Ones * static_cast<unsigned char>(quote), backslashes = Ones * '\\';
+    uint64_t seen = 0;
+    while (end_ - p_ >= 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, p_, 8);
+      uint64_t q = chunk ^ quotes, b = chunk ^ backslashes;  // a zero byte where one matches
+      if ((((q - Ones) & ~q) | ((b - Ones) & ~b)) & Highs) break;
+      seen |= chunk;
+      p_ += 8;
+    }
+    return seen & Highs ? 0x80 : 0;
   }
 
   // The four digits of \u: one UTF-16 unit; a low surrogate right after a
@@ -257,13 +301,12 @@ class Reader {
     return MakeInt(0);
   }
 
-  static JToken MakeInteger(std::string_view text) {
+  JToken MakeInteger(std::string_view text) const {
     bool negative = text[0] == '-';
     std::string_view digits = text.substr(negative ? 1 : 0);
-    uint64_t magnitude = 0;
-    if (digits.size() <= 19) {  // below 10^19: no overflow check needed
-      for (char c : digits) magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
-    } else {
+    uint64_t magnitude = numberMagnitude_;  // below 10^19: no overflow possible
+    if (numberWholeDigits_ > 19) {
+      magnitude = 0;
       for (char c : digits) {
         auto digit = static_cast<uint64_t>(c - '0');
         if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return MakeInt(0);
@@ -322,8 +365,7 @@ class Reader {
     }
     JObject object;
     ObjectNode& node = Obj(object);
-    node.keys.reserve(values_.size() - first);
-    node.values.reserve(values_.size() - first);
+    node.Reserve(values_.size() - first);
     for (size_t i = first; i < values_.size(); ++i)
       node.Store(std::move(keys_[firstKey + i - first]), std::move(values_[i]));
     keys_.resize(firstKey);
@@ -356,15 +398,24 @@ class Reader {
   const char* end_;
   std::string text_;  // the last string token
   uint32_t highUnit_ = 0;  // the last \u unit, while it may start a pair
-  std::vector<std::string> keys_;  // member names of the objects being read
-  std::vector<JToken> values_;
+  std::vector<std::string>& keys_;  // member names of the objects being read
+  std::vector<JToken>& values_;
   const char* numberStart_ = nullptr;
   const char* numberEnd_ = nullptr;
+  uint64_t numberMagnitude_ = 0;  // the whole part's value, while it has at most 19 digits
+  size_t numberWholeDigits_ = 0;
   bool numberIsReal_ = false;
 };
 
 }  // namespace
 
-JToken ReadJson(std::string_view text) { return Reader(text).ReadRoot(); }
+JToken ReadJson(std::string_view text) {
+  thread_local Stacks stacks;
+  struct Emptied {
+    Stacks& stacks;
+    ~Emptied() { stacks.Reset(); }
+  } emptied{stacks};
+  return Reader(text, stacks).ReadRoot();
+}
 
 }  // namespace OriPlugin::Data::Json::detail

@@ -77,10 +77,14 @@ size_t WriteGeneral(Scientific parts, int digits, char* out) {
 // its last digit: the shortest text lies within half an ulp of the value.
 // That holds for every normal double at 15 digits and most floats at 7, so
 // the quick shortest conversion serves them and exact rounding the rest.
+// A shortest text that is a power of ten may stand for a value just below
+// it, whose digits lie on the finer grid of the decade below: exact rounding.
 template <class T>
-bool ShortestIsRounded(T value, int decimalExponent, int digits) {
+bool ShortestIsRounded(T value, const Scientific& shortest, int digits) {
   if (value == 0) return true;
   if (std::fabs(value) < std::numeric_limits<T>::min()) return false;  // subnormal: wider ulps
+  if (shortest.first == '1' && shortest.fractionLength == 0) return false;
+  int decimalExponent = shortest.exponent;
   int ulpExponent = std::ilogb(value) - std::numeric_limits<T>::digits + 1;  // 2^this is one ulp
   constexpr double Log10Of2 = 0.30102999566398120;
   return ulpExponent * Log10Of2 < decimalExponent - digits + 1 - 1e-9;
@@ -91,7 +95,7 @@ size_t General(T value, int digits, char* out) {
   char sci[NumberTextSize];
   const char* end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific).ptr;
   Scientific parts = Split(sci, end);
-  if (static_cast<int>(parts.fractionLength) + 1 > digits || !ShortestIsRounded(value, parts.exponent, digits)) {
+  if (static_cast<int>(parts.fractionLength) + 1 > digits || !ShortestIsRounded(value, parts, digits)) {
     end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, digits - 1).ptr;
     parts = Split(sci, end);
   }

@@ -268,6 +268,9 @@ TEST(JsonWriter, NumbersInTheGeneralFormAlwaysWithAPointOrExponent) {
       {JDouble(1.79769313486231e308), "1.79769313486231E+308"},
       {JDouble(1e308), "1E+308"},
       {JFloat(std::numeric_limits<float>::max()), "3.402823E+38"},
+      // Its shortest text is 1E+28, but rounded to 7 digits it stays below.
+      {JFloat(9.99999944e27f), "9.999999E+27"},
+      {JDouble(1e23), "1E+23"},
       {JFloat(std::numeric_limits<float>::denorm_min()), "1.401298E-45"},
       {JFloat(-0.0f), "-0.0"},
       {JLong(-5), "-5"},
