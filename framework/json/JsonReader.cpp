@@ -1,5 +1,6 @@
 #include "framework/json/JsonReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -157,47 +158,58 @@ class Reader {
     return token;
   }
 
-  // Consumes digits; false when the text ends.
-  bool Digits() {
-    while (p_ < end_ && IsDigit(*p_)) ++p_;
+  // One or more digits, each handed to `take`; false when the text ends.
+  template <class Take>
+  bool RequiredDigits(Take&& take) {
+    if (p_ == end_) return false;
+    if (!IsDigit(*p_)) InvalidCharacter(p_);
+    for (; p_ < end_ && IsDigit(*p_); ++p_) take(static_cast<uint32_t>(*p_ - '0'));
     return p_ < end_;
   }
 
-  // One or more digits; false when the text ends first.
-  bool RequiredDigits() {
-    if (p_ == end_) return false;
-    if (!IsDigit(*p_)) InvalidCharacter(p_);
-    return Digits();
-  }
-
+  // Gathers the value on the way: the whole part for an integer (past 19
+  // digits it wraps and the integer is read again with overflow checks) and,
+  // for a short decimal, its digits and scale, which give the float at once.
   Tok LexNumber() {
     numberStart_ = p_;
     numberIsReal_ = false;
     if (*p_ == '-' && ++p_ == end_) return Tok::End;
-    if (!IsDigit(*p_)) InvalidCharacter(p_);
-    // The whole part's value is gathered on the way; past 19 digits it
-    // wraps and the integer is read again with overflow checks.
     const char* whole = p_;
-    uint64_t magnitude = 0;
+    uint64_t mantissa = 0;
     if (*p_ == '0') {
       ++p_;
-    } else {
-      while (p_ < end_ && IsDigit(*p_)) magnitude = magnitude * 10 + static_cast<uint64_t>(*p_++ - '0');
+      if (p_ == end_) return Tok::End;
+    } else if (!RequiredDigits([&](uint32_t digit) { mantissa = mantissa * 10 + digit; })) {
+      return Tok::End;
     }
-    if (p_ == end_) return Tok::End;
-    numberMagnitude_ = magnitude;
+    numberMagnitude_ = mantissa;
     numberWholeDigits_ = static_cast<size_t>(p_ - whole);
+    int significant = *whole == '0' ? 0 : static_cast<int>(numberWholeDigits_);
+    int scale = 0;
     if (*p_ == '.') {
       ++p_;
       numberIsReal_ = true;
-      if (!RequiredDigits()) return Tok::End;
+      auto fraction = [&](uint32_t digit) {
+        if (significant > 0 || digit != 0) ++significant;
+        mantissa = mantissa * 10 + digit;
+        --scale;
+      };
+      if (!RequiredDigits(fraction)) return Tok::End;
     }
+    int exponent = 0;
     if (*p_ == 'e' || *p_ == 'E') {
       numberIsReal_ = true;
       if (++p_ == end_) return Tok::End;
+      bool negative = *p_ == '-';
       if ((*p_ == '+' || *p_ == '-') && ++p_ == end_) return Tok::End;
-      if (!RequiredDigits()) return Tok::End;
+      if (!RequiredDigits([&](uint32_t digit) { exponent = std::min(exponent * 10 + static_cast<int>(digit), 100000); }))
+        return Tok::End;
+      if (negative) exponent = -exponent;
     }
+    numberIsShort_ = significant <= ShortFloatDigits && exponent <= ShortFloatScale && exponent >= -ShortFloatScale &&
+                     scale + exponent <= ShortFloatScale && scale + exponent >= -ShortFloatScale;
+    numberMantissa_ = static_cast<uint32_t>(mantissa);
+    numberScale_ = scale + exponent;
     char c = *p_;
     if (!IsBlank(c) && c != ',' && c != ']' && c != '}') InvalidCharacter(p_);
     numberEnd_ = p_;
@@ -295,7 +307,8 @@ class Reader {
 
   // 32-bit float when it holds the value without overflow, else a double,
   // else 0.
-  static JToken MakeReal(std::string_view text) {
+  JToken MakeReal(std::string_view text) const {
+    if (numberIsShort_) return MakeFloat(ShortDecimalFloat(numberMantissa_, numberScale_, text[0] == '-'));
     if (std::optional<float> single = DecimalToFloat(text)) return MakeFloat(*single);
     if (std::optional<double> wide = DecimalToDouble(text)) return MakeDouble(*wide);
     return MakeInt(0);
@@ -404,6 +417,9 @@ class Reader {
   const char* numberEnd_ = nullptr;
   uint64_t numberMagnitude_ = 0;  // the whole part's value, while it has at most 19 digits
   size_t numberWholeDigits_ = 0;
+  bool numberIsShort_ = false;  // a short decimal: mantissa × 10^scale
+  uint32_t numberMantissa_ = 0;
+  int numberScale_ = 0;
   bool numberIsReal_ = false;
 };
 

@@ -139,10 +139,8 @@ std::optional<T> DecimalTo(std::string_view text) {
   return text[0] == '-' ? -T(0) : T(0);
 }
 
-// Short decimals ("12.25", "5e-3") whose digits fit a float exactly: one
-// exact float division or multiplication rounds them correctly.
+// Short decimals ("12.25", "5e-3"), whose digits fit a float exactly.
 std::optional<float> ShortDecimalToFloat(std::string_view text) {
-  static constexpr float Powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   size_t i = text[0] == '-' ? 1 : 0;
   uint32_t mantissa = 0;
   int digits = 0, scale = 0;
@@ -153,20 +151,18 @@ std::optional<float> ShortDecimalToFloat(std::string_view text) {
       continue;
     }
     if (mantissa != 0 || text[i] != '0') ++digits;
-    if (digits > 7) return std::nullopt;
+    if (digits > ShortFloatDigits) return std::nullopt;
     mantissa = mantissa * 10 + static_cast<uint32_t>(text[i] - '0');
     if (point) --scale;
   }
   if (i < text.size()) {
     int exponent = 0;
     auto result = std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(), exponent);
-    if (result.ec != std::errc() || exponent > 10 || exponent < -10) return std::nullopt;
+    if (result.ec != std::errc() || exponent > ShortFloatScale || exponent < -ShortFloatScale) return std::nullopt;
     scale += exponent;
   }
-  if (scale > 10 || scale < -10) return std::nullopt;
-  float value = static_cast<float>(mantissa);
-  value = scale < 0 ? value / Powers[-scale] : value * Powers[scale];
-  return text[0] == '-' ? -value : value;
+  if (scale > ShortFloatScale || scale < -ShortFloatScale) return std::nullopt;
+  return ShortDecimalFloat(mantissa, scale, text[0] == '-');
 }
 
 }  // namespace
