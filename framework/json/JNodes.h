@@ -36,7 +36,7 @@ struct ArrayNode : Node {
 // linear scan, so that big text tables stay linear to read.
 class KeyIndex {
  public:
-  static constexpr size_t LinearLimit = 8;
+  static constexpr size_t LinearLimit = 16;
   int32_t Find(std::string_view key, const std::vector<std::string>& keys) const;
   void Added(const std::vector<std::string>& keys);  // the last key was appended
   void Rebuild(const std::vector<std::string>& keys);
