@@ -1,7 +1,8 @@
-// Round trip of one call on loopback: through WsClient.Req with the frame
-// pass pumped at 1 kHz, beside a bare Boost.Beast client. The link should
-// handle a reply in the first frame pass after it arrives, so its overhead
-// over the bare round trip stays below one frame period (1 ms).
+// The client's own cost of one reply: from the moment the server sends a
+// reply until its callback has run, with the frame pass run back to back (so
+// no frame period is counted), beside a bare Boost.Beast client reading the
+// same reply. The difference is the link's overhead: the socket thread's
+// hand-off, the frame pass, parsing and matching the reply.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -26,9 +26,9 @@ using Gomoku::Test::FakeGameServer;
 using OriPlugin::RPC::RPCResp;
 using OriPlugin::RPC::WsClient;
 
-constexpr auto kFramePeriod = std::chrono::milliseconds(1);
+constexpr const char* kResult = R"({"ok":1,"desk":{"id":80231,"players":[1002931,1003377]}})";
 
-// Median and 99th percentile of the round trips, in microseconds.
+// Median and 99th percentile of the times, in microseconds.
 void Report(benchmark::State& state, std::vector<double> micros) {
   if (micros.empty()) return;
   std::sort(micros.begin(), micros.end());
@@ -40,57 +40,51 @@ double MicrosSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-void BM_WsClientReq(benchmark::State& state) {
+void BM_WsClientReply(benchmark::State& state) {
   FakeGameServer server;
-  server.Answer("Bench.Echo", R"({"ok":1})");
   Engine::Runtime::Reset();
   WsClient& client = *Engine::GameObject::Create("Client")->AddComponent<WsClient>();
   client.URL = server.Url();
   client.Connect();
-  auto next = Clock::now();
-  // One frame pass per period, on the frame clock.
-  auto frame = [&] {
-    next += kFramePeriod;
-    std::this_thread::sleep_until(next);
-    client.Update();
-  };
-  while (!client.IsConnected()) frame();
+  while (!client.IsConnected()) client.Update();
 
   std::vector<double> micros;
+  int id = 0;
   for (auto _ : state) {
     bool replied = false;
-    auto start = Clock::now();
+    Clock::time_point sent;
     client.Req("Bench.Echo", nullptr, [&](const RPCResp&) {
-      micros.push_back(MicrosSince(start));
+      micros.push_back(MicrosSince(sent));
       replied = true;
     });
-    while (!replied) frame();
+    ++id;
+    while (server.FramesOfKind("Req").size() < static_cast<size_t>(id)) client.Update();
+    sent = Clock::now();
+    server.Send(1, FakeGameServer::Resp(id, kResult));
+    while (!replied) client.Update();
     state.SetIterationTime(micros.back() / 1e6);
   }
   Report(state, std::move(micros));
   Engine::Runtime::Reset();
 }
 
-void BM_BareBeastRoundTrip(benchmark::State& state) {
+void BM_BareBeastReply(benchmark::State& state) {
   namespace beast = boost::beast;
   namespace net = boost::asio;
   FakeGameServer server;
-  server.Answer("Bench.Echo", R"({"ok":1})");
   net::io_context ioc;
   net::ip::tcp::resolver resolver(ioc);
   beast::websocket::stream<net::ip::tcp::socket> ws(ioc);
   net::connect(ws.next_layer(), resolver.resolve("127.0.0.1", std::to_string(server.Port())));
   ws.handshake("127.0.0.1", "/");
-  ws.text(true);
   beast::flat_buffer buffer;
   std::vector<double> micros;
   int id = 0;
   for (auto _ : state) {
-    std::string frame = R"({"T":"Req","ID":)" + std::to_string(++id) + R"(,"A":"Bench.Echo"})";
-    auto start = Clock::now();
-    ws.write(net::buffer(frame));
+    auto sent = Clock::now();
+    server.Send(1, FakeGameServer::Resp(++id, kResult));
     ws.read(buffer);
-    micros.push_back(MicrosSince(start));
+    micros.push_back(MicrosSince(sent));
     buffer.consume(buffer.size());
     state.SetIterationTime(micros.back() / 1e6);
   }
@@ -98,8 +92,8 @@ void BM_BareBeastRoundTrip(benchmark::State& state) {
   ws.close(beast::websocket::close_code::normal);
 }
 
-BENCHMARK(BM_BareBeastRoundTrip)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WsClientReq)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBeastReply)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WsClientReply)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

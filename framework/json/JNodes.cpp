@@ -1,6 +1,6 @@
 #include "framework/json/JNodes.h"
 
-#include <functional>
+#include <cstring>
 
 #include "framework/json/NodePool.h"
 
@@ -61,6 +61,36 @@ void DestroyNode(Node* node) noexcept {
 
 // --- KeyIndex ---
 
+namespace {
+// Eight bytes a step, inlined: the index hashes every key of a big table
+// once on reading, where the library's byte hash showed.
+size_t HashKey(std::string_view key) {
+  constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15u;
+  uint64_t hash = key.size() * Multiplier;
+  const char* p = key.data();
+  size_t left = key.size();
+  for (; left >= 8; left -= 8, p += 8) {
+    uint64_t chunk;
+    std::memcpy(&chunk, p, 8);
+    hash = (hash ^ chunk) * Multiplier;
+    hash ^= hash >> 29;
+  }
+  if (left > 0) {
+    uint64_t chunk = 0;
+    std::memcpy(&chunk, p, left);
+    hash = (hash ^ chunk) * Multiplier;
+  }
+  hash ^= hash >> 32;
+  return static_cast<size_t>(hash * Multiplier >> 16);
+}
+
+size_t SlotsFor(size_t count) {
+  size_t capacity = 32;
+  while (capacity < count * 2) capacity *= 2;
+  return capacity;
+}
+}  // namespace
+
 int32_t KeyIndex::Find(std::string_view key, const std::vector<std::string>& keys) const {
   if (slots_.empty()) {
     for (size_t i = 0; i < keys.size(); ++i)
@@ -68,7 +98,7 @@ int32_t KeyIndex::Find(std::string_view key, const std::vector<std::string>& key
     return -1;
   }
   size_t mask = slots_.size() - 1;
-  for (size_t s = std::hash<std::string_view>{}(key) & mask;; s = (s + 1) & mask) {
+  for (size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
     uint32_t slot = slots_[s];
     if (slot == 0) return -1;
     if (keys[slot - 1] == key) return static_cast<int32_t>(slot - 1);
@@ -77,7 +107,7 @@ int32_t KeyIndex::Find(std::string_view key, const std::vector<std::string>& key
 
 void KeyIndex::Place(const std::vector<std::string>& keys, uint32_t position) {
   size_t mask = slots_.size() - 1;
-  size_t s = std::hash<std::string_view>{}(keys[position]) & mask;
+  size_t s = HashKey(keys[position]) & mask;
   while (slots_[s] != 0) s = (s + 1) & mask;
   slots_[s] = position + 1;
 }
@@ -85,14 +115,16 @@ void KeyIndex::Place(const std::vector<std::string>& keys, uint32_t position) {
 void KeyIndex::Rebuild(const std::vector<std::string>& keys) {
   slots_.clear();
   if (keys.size() <= LinearLimit) return;
-  size_t capacity = 32;
-  while (capacity < keys.size() * 2) capacity *= 2;
-  slots_.assign(capacity, 0);
+  slots_.assign(SlotsFor(keys.size()), 0);
   for (size_t i = 0; i < keys.size(); ++i) Place(keys, static_cast<uint32_t>(i));
 }
 
+void KeyIndex::Reserve(size_t count) {
+  if (count > LinearLimit && slots_.empty()) slots_.assign(SlotsFor(count), 0);
+}
+
 void KeyIndex::Added(const std::vector<std::string>& keys) {
-  if (keys.size() <= LinearLimit) return;
+  if (slots_.empty() && keys.size() <= LinearLimit) return;
   if (slots_.empty() || keys.size() * 2 > slots_.size()) {
     Rebuild(keys);
     return;
@@ -120,6 +152,12 @@ void ObjectNode::Store(std::string&& key, JToken value) {
     Replace(static_cast<size_t>(at), key, std::move(value));
 }
 
+void ObjectNode::Reserve(size_t count) {
+  keys.reserve(count);
+  values.reserve(count);
+  if (keys.empty()) index.Reserve(count);
+}
+
 void ObjectNode::Replace(size_t at, std::string_view key, JToken value) {
   Node* stored = NodeOf(value);
   stored->hasName = true;
@@ -127,7 +165,7 @@ void ObjectNode::Replace(size_t at, std::string_view key, JToken value) {
   values[at] = std::move(value);
 }
 
-void ObjectNode::Append(std::string key, JToken value) {
+void ObjectNode::Append(std::string&& key, JToken value) {
   Node* stored = NodeOf(value);
   stored->hasName = true;
   stored->name = key;

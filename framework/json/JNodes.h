@@ -36,10 +36,11 @@ struct ArrayNode : Node {
 // linear scan, so that big text tables stay linear to read.
 class KeyIndex {
  public:
-  static constexpr size_t LinearLimit = 8;
+  static constexpr size_t LinearLimit = 16;
   int32_t Find(std::string_view key, const std::vector<std::string>& keys) const;
   void Added(const std::vector<std::string>& keys);  // the last key was appended
   void Rebuild(const std::vector<std::string>& keys);
+  void Reserve(size_t count);  // room for `count` keys, before the first is added
 
  private:
   void Place(const std::vector<std::string>& keys, uint32_t position);
@@ -56,7 +57,8 @@ struct ObjectNode : Node {
   // Replaces in place or appends; names the stored node by the key.
   void Store(std::string_view key, JToken value);
   void Store(std::string&& key, JToken value);
-  void Append(std::string key, JToken value);  // the key is known to be new
+  void Append(std::string&& key, JToken value);  // the key is known to be new
+  void Reserve(size_t count);
 
  private:
   void Replace(size_t at, std::string_view key, JToken value);

@@ -1,8 +1,11 @@
 #include "framework/json/JsonReader.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
+#include "engine/Utf8.h"
 #include "framework/json/JNodes.h"
 #include "framework/json/NumberText.h"
 
@@ -35,37 +38,40 @@ int HexValue(char c) {
   return -1;
 }
 
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+// The character at p as an error message quotes it: a control character
+// escaped, a broken sequence as U+FFFD, never raw bytes.
+std::string CharacterAt(const char* p, const char* end) {
+  auto c = static_cast<unsigned char>(*p);
+  if (c < 0x20 || c == 0x7F) {
+    char escape[7];
+    std::snprintf(escape, sizeof escape, "\\u%04X", c);
+    return escape;
   }
+  Engine::Utf8::Sequence sequence = Engine::Utf8::Next(std::string_view(p, static_cast<size_t>(end - p)), 0);
+  return sequence.valid ? std::string(p, sequence.length) : std::string(Engine::Utf8::Replacement);
 }
 
-// The character at p as it stands in the text (a broken byte as U+FFFD).
-std::string CharacterAt(const char* p, const char* end) {
-  auto lead = static_cast<unsigned char>(*p);
-  size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || static_cast<size_t>(end - p) < length) return "\xEF\xBF\xBD";
-  for (size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80) return "\xEF\xBF\xBD";
-  return std::string(p, length);
-}
+// The stacks a reader gathers members and items on keep their room from one
+// text to the next on each thread: small texts come often (every frame).
+struct Stacks {
+  static constexpr size_t KeptRoom = 4096;
+
+  std::vector<std::string> keys;
+  std::vector<JToken> values;
+
+  // Leaves them empty, whether the text was read or refused.
+  void Reset() {
+    keys.clear();
+    values.clear();
+    if (keys.capacity() > KeptRoom) keys.shrink_to_fit();
+    if (values.capacity() > KeptRoom) values.shrink_to_fit();
+  }
+};
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+  Reader(std::string_view text, Stacks& stacks)
+      : p_(text.data()), end_(text.data() + text.size()), keys_(stacks.keys), values_(stacks.values) {}
 
   JToken ReadRoot() {
     Tok token = Next();
@@ -122,7 +128,8 @@ class Reader {
 
   // The next token; End when the text ends before a token is complete.
   Tok Next() {
-    if (!SkipBlank()) return Tok::End;
+    bool blankAhead = p_ == end_ || static_cast<unsigned char>(*p_) <= ' ' || *p_ == '/';
+    if (blankAhead && !SkipBlank()) return Tok::End;
     char c = *p_;
     switch (c) {
       case '{':
@@ -151,39 +158,58 @@ class Reader {
     return token;
   }
 
-  // Consumes digits; false when the text ends.
-  bool Digits() {
-    while (p_ < end_ && IsDigit(*p_)) ++p_;
+  // One or more digits, each handed to `take`; false when the text ends.
+  template <class Take>
+  bool RequiredDigits(Take&& take) {
+    if (p_ == end_) return false;
+    if (!IsDigit(*p_)) InvalidCharacter(p_);
+    for (; p_ < end_ && IsDigit(*p_); ++p_) take(static_cast<uint32_t>(*p_ - '0'));
     return p_ < end_;
   }
 
-  // One or more digits; false when the text ends first.
-  bool RequiredDigits() {
-    if (p_ == end_) return false;
-    if (!IsDigit(*p_)) InvalidCharacter(p_);
-    return Digits();
-  }
-
+  // Gathers the value on the way: the whole part for an integer (past 19
+  // digits it wraps and the integer is read again with overflow checks) and,
+  // for a short decimal, its digits and scale, which give the float at once.
   Tok LexNumber() {
     numberStart_ = p_;
     numberIsReal_ = false;
     if (*p_ == '-' && ++p_ == end_) return Tok::End;
+    const char* whole = p_;
+    uint64_t mantissa = 0;
     if (*p_ == '0') {
-      if (++p_ == end_) return Tok::End;
-    } else if (!RequiredDigits()) {
+      ++p_;
+      if (p_ == end_) return Tok::End;
+    } else if (!RequiredDigits([&](uint32_t digit) { mantissa = mantissa * 10 + digit; })) {
       return Tok::End;
     }
+    numberMagnitude_ = mantissa;
+    numberWholeDigits_ = static_cast<size_t>(p_ - whole);
+    int significant = *whole == '0' ? 0 : static_cast<int>(numberWholeDigits_);
+    int scale = 0;
     if (*p_ == '.') {
       ++p_;
       numberIsReal_ = true;
-      if (!RequiredDigits()) return Tok::End;
+      auto fraction = [&](uint32_t digit) {
+        if (significant > 0 || digit != 0) ++significant;
+        mantissa = mantissa * 10 + digit;
+        --scale;
+      };
+      if (!RequiredDigits(fraction)) return Tok::End;
     }
+    int exponent = 0;
     if (*p_ == 'e' || *p_ == 'E') {
       numberIsReal_ = true;
       if (++p_ == end_) return Tok::End;
+      bool negative = *p_ == '-';
       if ((*p_ == '+' || *p_ == '-') && ++p_ == end_) return Tok::End;
-      if (!RequiredDigits()) return Tok::End;
+      if (!RequiredDigits([&](uint32_t digit) { exponent = std::min(exponent * 10 + static_cast<int>(digit), 100000); }))
+        return Tok::End;
+      if (negative) exponent = -exponent;
     }
+    numberIsShort_ = significant <= ShortFloatDigits && exponent <= ShortFloatScale && exponent >= -ShortFloatScale &&
+                     scale + exponent <= ShortFloatScale && scale + exponent >= -ShortFloatScale;
+    numberMantissa_ = static_cast<uint32_t>(mantissa);
+    numberScale_ = scale + exponent;
     char c = *p_;
     if (!IsBlank(c) && c != ',' && c != ']' && c != '}') InvalidCharacter(p_);
     numberEnd_ = p_;
@@ -197,9 +223,14 @@ class Reader {
     size_t highSurrogateEnd = std::string::npos;  // where a \u high surrogate ended in out
     for (;;) {
       const char* run = p_;
-      while (p_ < end_ && *p_ != quote && *p_ != '\\') ++p_;
+      unsigned char bits = SkipPlainRun(quote);  // any byte from 0x80 on needs the UTF-8 check
+      while (p_ < end_ && *p_ != quote && *p_ != '\\') bits |= static_cast<unsigned char>(*p_++);
       if (p_ == end_) return Tok::End;
-      out.append(run, p_);
+      if (bits & 0x80) {
+        Engine::Utf8::AppendSanitized(out, std::string_view(run, static_cast<size_t>(p_ - run)));
+      } else {
+        out.append(run, p_);
+      }
       if (*p_ == quote) {
         ++p_;
         return Tok::String;
@@ -225,8 +256,26 @@ class Reader {
     }
   }
 
+  // Skips eight bytes at a time while none is the quote or a backslash;
+  // returns 0x80 when a skipped byte has its high bit set.
+  unsigned char SkipPlainRun(char quote) {
+    constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+    const uint64_t quotes = Ones * static_cast<unsigned char>(quote), backslashes = Ones * '\\';
+    uint64_t seen = 0;
+    while (end_ - p_ >= 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, p_, 8);
+      uint64_t q = chunk ^ quotes, b = chunk ^ backslashes;  // a zero byte where one matches
+      if ((((q - Ones) & ~q) | ((b - Ones) & ~b)) & Highs) break;
+      seen |= chunk;
+      p_ += 8;
+    }
+    return seen & Highs ? 0x80 : 0;
+  }
+
   // The four digits of \u: one UTF-16 unit; a low surrogate right after a
-  // high one joins it into one character. False when the text ends.
+  // high one joins it into one character, and a lone surrogate, which UTF-8
+  // cannot hold, reads as U+FFFD. False when the text ends.
   bool UnitEscape(std::string& out, size_t& highSurrogateEnd) {
     uint32_t unit = 0;
     for (int i = 0; i < 4; ++i, ++p_) {
@@ -235,16 +284,17 @@ class Reader {
       if (digit < 0) InvalidCharacter(p_);
       unit = unit << 4 | static_cast<uint32_t>(digit);
     }
-    if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogateEnd == out.size()) {
-      const auto* high = reinterpret_cast<const unsigned char*>(out.data() + out.size() - 3);
-      uint32_t highUnit = 0xD000 | ((high[1] & 0x3F) << 6) | (high[2] & 0x3F);
-      out.resize(out.size() - 3);
-      AppendUtf8(out, 0x10000 + ((highUnit - 0xD800) << 10) + (unit - 0xDC00));
+    bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (low && highSurrogateEnd == out.size()) {
+      // The pending high unit stands as U+FFFD (three bytes) until its pair comes.
+      out.resize(out.size() - Engine::Utf8::Replacement.size());
+      Engine::Utf8::AppendCodePoint(out, 0x10000 + ((highUnit_ - 0xD800) << 10) + (unit - 0xDC00));
       highSurrogateEnd = std::string::npos;
       return true;
     }
-    AppendUtf8(out, unit);  // a lone surrogate is kept as its own three bytes
-    highSurrogateEnd = unit >= 0xD800 && unit <= 0xDBFF ? out.size() : std::string::npos;
+    Engine::Utf8::AppendCodePoint(out, high || low ? 0xFFFD : unit);
+    highUnit_ = unit;
+    highSurrogateEnd = high ? out.size() : std::string::npos;
     return true;
   }
 
@@ -257,19 +307,19 @@ class Reader {
 
   // 32-bit float when it holds the value without overflow, else a double,
   // else 0.
-  static JToken MakeReal(std::string_view text) {
+  JToken MakeReal(std::string_view text) const {
+    if (numberIsShort_) return MakeFloat(ShortDecimalFloat(numberMantissa_, numberScale_, text[0] == '-'));
     if (std::optional<float> single = DecimalToFloat(text)) return MakeFloat(*single);
     if (std::optional<double> wide = DecimalToDouble(text)) return MakeDouble(*wide);
     return MakeInt(0);
   }
 
-  static JToken MakeInteger(std::string_view text) {
+  JToken MakeInteger(std::string_view text) const {
     bool negative = text[0] == '-';
     std::string_view digits = text.substr(negative ? 1 : 0);
-    uint64_t magnitude = 0;
-    if (digits.size() <= 19) {  // below 10^19: no overflow check needed
-      for (char c : digits) magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
-    } else {
+    uint64_t magnitude = numberMagnitude_;  // below 10^19: no overflow possible
+    if (numberWholeDigits_ > 19) {
+      magnitude = 0;
       for (char c : digits) {
         auto digit = static_cast<uint64_t>(c - '0');
         if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10) return MakeInt(0);
@@ -328,8 +378,7 @@ class Reader {
     }
     JObject object;
     ObjectNode& node = Obj(object);
-    node.keys.reserve(values_.size() - first);
-    node.values.reserve(values_.size() - first);
+    node.Reserve(values_.size() - first);
     for (size_t i = first; i < values_.size(); ++i)
       node.Store(std::move(keys_[firstKey + i - first]), std::move(values_[i]));
     keys_.resize(firstKey);
@@ -361,15 +410,28 @@ class Reader {
   const char* p_;
   const char* end_;
   std::string text_;  // the last string token
-  std::vector<std::string> keys_;  // member names of the objects being read
-  std::vector<JToken> values_;
+  uint32_t highUnit_ = 0;  // the last \u unit, while it may start a pair
+  std::vector<std::string>& keys_;  // member names of the objects being read
+  std::vector<JToken>& values_;
   const char* numberStart_ = nullptr;
   const char* numberEnd_ = nullptr;
+  uint64_t numberMagnitude_ = 0;  // the whole part's value, while it has at most 19 digits
+  size_t numberWholeDigits_ = 0;
+  bool numberIsShort_ = false;  // a short decimal: mantissa × 10^scale
+  uint32_t numberMantissa_ = 0;
+  int numberScale_ = 0;
   bool numberIsReal_ = false;
 };
 
 }  // namespace
 
-JToken ReadJson(std::string_view text) { return Reader(text).ReadRoot(); }
+JToken ReadJson(std::string_view text) {
+  thread_local Stacks stacks;
+  struct Emptied {
+    Stacks& stacks;
+    ~Emptied() { stacks.Reset(); }
+  } emptied{stacks};
+  return Reader(text, stacks).ReadRoot();
+}
 
 }  // namespace OriPlugin::Data::Json::detail

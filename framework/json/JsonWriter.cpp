@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Utf8.h"
 #include "framework/json/JNodes.h"
 #include "framework/json/NumberText.h"
 
@@ -13,33 +14,6 @@ constexpr char Hex[] = "0123456789ABCDEF";
 void AppendUnitEscape(std::string& out, uint32_t unit) {
   char escape[6] = {'\\', 'u', Hex[(unit >> 12) & 15], Hex[(unit >> 8) & 15], Hex[(unit >> 4) & 15], Hex[unit & 15]};
   out.append(escape, 6);
-}
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The code point of the UTF-8 sequence at p (surrogates encoded on their own
-// count, so that lone surrogates read from \u escapes write back the same);
-// 0 bytes when the sequence is broken.
-size_t DecodeUtf8(const unsigned char* p, const unsigned char* end, uint32_t& codePoint) {
-  unsigned char lead = *p;
-  size_t length;
-  uint32_t minimum;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, minimum = 0x80, codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, minimum = 0x800, codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, minimum = 0x10000, codePoint = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (static_cast<size_t>(end - p) < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if (!IsContinuation(p[i])) return 0;
-    codePoint = (codePoint << 6) | (p[i] & 0x3F);
-  }
-  if (codePoint < minimum || codePoint > 0x10FFFF) return 0;
-  return length;
 }
 
 bool StandsForItself(unsigned char c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
@@ -69,19 +43,17 @@ void AppendEscaped(std::string& out, std::string_view text) {
       ++p;
       continue;
     }
-    uint32_t codePoint = 0;
-    size_t length = DecodeUtf8(p, end, codePoint);
-    if (length == 0) {  // a broken byte reads as the replacement character
-      AppendUnitEscape(out, 0xFFFD);
-      ++p;
-    } else if (codePoint >= 0x10000) {
+    // A broken part reads as U+FFFD, one for each maximal ill-formed part.
+    Engine::Utf8::Sequence sequence =
+        Engine::Utf8::Next(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(end - p)), 0);
+    uint32_t codePoint = sequence.codePoint;
+    if (codePoint >= 0x10000) {
       AppendUnitEscape(out, 0xD800 + ((codePoint - 0x10000) >> 10));
       AppendUnitEscape(out, 0xDC00 + ((codePoint - 0x10000) & 0x3FF));
-      p += length;
     } else {
       AppendUnitEscape(out, codePoint);
-      p += length;
     }
+    p += sequence.length;
   }
   out += '"';
 }
@@ -152,7 +124,9 @@ void JsonWriter::Write(int64_t value) {
 
 void JsonWriter::WriteRealText(const char* text, size_t length) {
   text_.append(text, length);
-  if (std::string_view(text, length).find_first_of(".E") == std::string_view::npos) text_ += ".0";
+  for (size_t i = 0; i < length; ++i)
+    if (text[i] == '.' || text[i] == 'E') return;
+  text_ += ".0";
 }
 
 void JsonWriter::Write(float value) {
@@ -166,7 +140,7 @@ void JsonWriter::Write(double value) {
   if (!std::isfinite(value)) return WriteNull();
   BeginValue();
   char buffer[detail::NumberTextSize];
-  WriteRealText(buffer, detail::FormatGeneral(value, 15, buffer));
+  WriteRealText(buffer, detail::FormatDouble(value, buffer));
 }
 
 void JsonWriter::Write(std::string_view text) {

@@ -7,7 +7,16 @@
 
 namespace OriPlugin::Data::Json::detail {
 
+// GCC says so with its own macro, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define GOMOKU_JSON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GOMOKU_JSON_ASAN 1
+#endif
+#endif
+
+#if defined(GOMOKU_JSON_ASAN)
 // Plain allocations keep every node visible to the address sanitizer.
 void* AllocateNode(size_t size) { return ::operator new(size); }
 void FreeNode(void* node) noexcept { ::operator delete(node); }

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "framework/json/JObject.h"
 #include "framework/rpc/FrameLog.h"
+#include "framework/rpc/Guarded.h"
 #include "framework/rpc/WsUrl.h"
 #include "framework/security/AESUtil.h"
 
@@ -15,23 +15,8 @@ namespace OriPlugin::RPC {
 using Data::Json::JObject;
 using Data::Json::JsonError;
 using Data::Json::JToken;
-using Engine::Log;
 
 namespace {
-
-// Runs fn; an error it raises is logged under line with its own text.
-template <class Fn>
-void Guarded(std::string_view line, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(line);
-    Log::Error(e.what());
-  } catch (...) {
-    Log::Error(line);
-    Log::Error("unknown error");
-  }
-}
 
 std::string ReplyLine(std::string_view arrow, const RPCResp& resp) {
   return "[WS] " + std::string(arrow) + " " + resp.Req->Action +
@@ -42,14 +27,14 @@ std::string ReplyLine(std::string_view arrow, const RPCResp& resp) {
 void LogReply(std::string_view arrow, const RPCResp& resp) {
   std::string line = ReplyLine(arrow, resp);
   if (resp.Success()) {
-    Log::Info(line);
+    FrameLog::Info(line);
   } else {
-    Log::Error(line);
+    FrameLog::Error(line);
   }
 }
 
 void LogCall(std::string_view arrow, const RPCReq& req) {
-  Log::Info("[WS] " + std::string(arrow) + " " + req.Action + " P:" + FrameLog::Param(req.Action, req.Param));
+  FrameLog::Info("[WS] " + std::string(arrow) + " " + req.Action + " P:" + FrameLog::Param(req.Action, req.Param));
 }
 
 RPCResp NetError(const RPCReqPtr& req, std::string_view error) {
@@ -87,7 +72,7 @@ void WsClient::Connect() {
   reconnectAt_.reset();
   std::optional<WsUrl> url = WsUrl::Parse(URL);
   if (!url) {
-    Log::Error("[WS] URL错误:" + URL);
+    FrameLog::Error("[WS] URL错误:" + URL);
     SetEnabled(false);
     return;
   }
@@ -101,7 +86,9 @@ void WsClient::Connect() {
                    [queue = actionQueue_, this, serial](std::string text) {
                      queue->Enqueue([this, serial, text = std::move(text)] { HandleMessage(serial, text); });
                    },
-                   [queue = actionQueue_, this, serial] { queue->Enqueue([this, serial] { HandleClose(serial); }); }});
+                   [queue = actionQueue_, this, serial](std::string reason) {
+                     queue->Enqueue([this, serial, reason = std::move(reason)] { HandleClose(serial, reason); });
+                   }});
   socket_->Open();
 }
 
@@ -111,7 +98,7 @@ void WsClient::Close() {
   socket_->Close();
   closingSockets_.push_back(std::move(socket_));
   socketOpened_ = false;
-  actionQueue_->Enqueue([this, serial = socketSerial_] { HandleClose(serial); });
+  actionQueue_->Enqueue([this, serial = socketSerial_] { HandleClose(serial, ""); });
 }
 
 RPCReqPtr WsClient::NewReq(std::string action, JObject param, OnRPCResp cb) {
@@ -192,7 +179,7 @@ void WsClient::Update() {
   if (!IsConnected()) return;
   int64_t now = clock_();
   if (lastRecv_ > 0 && now - lastRecv_ >= PING_TIMEOUT) {
-    Log::Error("[WS] 心跳超时，连接断开");
+    FrameLog::Error("[WS] 心跳超时，连接断开");
     Close();
     return;
   }
@@ -229,18 +216,21 @@ void WsClient::DropFinishedSockets() {
 void WsClient::HandleOpen(int serial) {
   // A socket closed before its open was handled is gone already.
   if (!socket_ || serial != socketSerial_) return;
-  if (WriteLog) Log::Info("[WS] 已连接到服务器");
+  if (WriteLog) FrameLog::Info("[WS] 已连接到服务器");
   connTry_ = 0;
   socketOpened_ = true;
   OnConnected.Raise();
 }
 
-void WsClient::HandleClose(int serial) {
+void WsClient::HandleClose(int serial, const std::string& reason) {
   if (serial <= lastClosedSerial_) return;
   lastClosedSerial_ = serial;
   // Close() then Connect() before this ran: the new socket is not ours to end.
   bool newerSocket = socket_ && serial != socketSerial_;
-  if (WriteLog) Log::Info(lastRecv_ > 0 ? "[WS] 连接已断开" : "[WS] 连接失败");
+  if (WriteLog) {
+    std::string line = lastRecv_ > 0 ? "[WS] 连接已断开" : "[WS] 连接失败";
+    FrameLog::Info(reason.empty() ? line : line + "：" + reason);
+  }
   lastPing_ = 0;
   lastRecv_ = 0;
   if (!newerSocket && socket_) {
@@ -263,8 +253,8 @@ void WsClient::HandleMessage(int serial, const std::string& text) {
     if (!root || !root.IsObject()) throw JsonError("a frame must be a JSON object");
     HandleFrame(serial, root.AsObject());
   } catch (const std::exception& e) {
-    Log::Error("[WS] 收到数据格式异常：" + FrameLog::Received(text));
-    Log::Error(e.what());
+    FrameLog::Error("[WS] 收到数据格式异常：" + FrameLog::Received(text));
+    FrameLog::Error(e.what());
   }
 }
 
@@ -313,7 +303,7 @@ void WsClient::HandleResp(const JObject& frame) {
   int32_t id = frame["ID"].AsInt();
   auto it = sendingReq_.find(id);
   if (it == sendingReq_.end()) {
-    Log::Error("收到未知请求ID " + std::to_string(id) + " 的回复");
+    FrameLog::Error("收到未知请求ID " + std::to_string(id) + " 的回复");
     return;
   }
   InvokeResp(RPCResp::FromFrame(it->second, frame));
@@ -322,7 +312,7 @@ void WsClient::HandleResp(const JObject& frame) {
 void WsClient::HandleKill(const JObject& frame) {
   JToken r = frame["R"];
   std::optional<std::string> reason = r.IsString() ? std::optional(r.AsString()) : std::nullopt;
-  if (WriteLog) Log::Info("服务器要求断开连接：" + reason.value_or(""));
+  if (WriteLog) FrameLog::Info("服务器要求断开连接：" + reason.value_or(""));
   OnServerKill.Raise(reason);
   Close();
 }

@@ -63,9 +63,9 @@ class WsClient : public Engine::Component {
   std::string TrustPem;
 
   RPCRouter Router;
-  WsEvent<> OnConnected;
-  WsEvent<> OnClosed;
-  WsEvent<std::optional<std::string>> OnServerKill;
+  WsEvent<> OnConnected{"OnConnected"};
+  WsEvent<> OnClosed{"OnClosed"};
+  WsEvent<std::optional<std::string>> OnServerKill{"OnServerKill"};
 
   // Milliseconds from the last Ping to its Pong; 0 until the first Pong.
   int32_t Ping() const { return ping_; }
@@ -105,7 +105,7 @@ class WsClient : public Engine::Component {
 
   void HandleOpen(int serial);
   void HandleMessage(int serial, const std::string& text);
-  void HandleClose(int serial);
+  void HandleClose(int serial, const std::string& reason);
   void HandleFrame(int serial, const Data::Json::JObject& frame);
   void ServeCall(int serial, const Data::Json::JObject& frame, bool isReq);
   void HandleResp(const Data::Json::JObject& frame);

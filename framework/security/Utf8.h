@@ -7,7 +7,8 @@ namespace OriPlugin::Security {
 
 class Utf8 {
  public:
-  // Each invalid sequence (its maximal ill-formed part) becomes U+FFFD.
+  // Each maximal ill-formed part becomes U+FFFD (the project's one rule,
+  // engine/Utf8.h).
   static std::string Sanitize(std::string_view bytes);
   // ASCII characters stay; every other character, and every invalid
   // sequence, becomes one "?".

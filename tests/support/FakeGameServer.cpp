@@ -42,7 +42,8 @@ int IntMember(const Json& frame, const char* key) {
   return frame.is_object() && frame.contains(key) && frame[key].is_number_integer() ? frame[key].get<int>() : -1;
 }
 
-// A self-signed certificate for "localhost" with its key, both PEM.
+// A self-signed certificate for "localhost" with its key, both PEM; with
+// commonNameOnly it lacks the subject-alternative name.
 struct SelfSigned {
   std::string Cert;
   std::string Key;
@@ -58,7 +59,7 @@ std::string ToPem(const std::function<int(BIO*)>& write) {
   return pem;
 }
 
-SelfSigned MakeSelfSigned() {
+SelfSigned MakeSelfSigned(bool commonNameOnly) {
   EVP_PKEY* key = EVP_EC_gen("P-256");
   X509* cert = X509_new();
   X509_set_version(cert, 2);
@@ -72,8 +73,9 @@ SelfSigned MakeSelfSigned() {
   X509V3_CTX ctx;
   X509V3_set_ctx_nodb(&ctx);
   X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-  for (auto [nid, value] :
-       {std::pair{NID_subject_alt_name, "DNS:localhost"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+  std::vector<std::pair<int, const char*>> extensions = {{NID_basic_constraints, "critical,CA:TRUE"}};
+  if (!commonNameOnly) extensions.emplace_back(NID_subject_alt_name, "DNS:localhost");
+  for (auto [nid, value] : extensions) {
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
     X509_add_ext(cert, ext, -1);
     X509_EXTENSION_free(ext);
@@ -120,6 +122,7 @@ struct FakeGameServer::Impl {
   int connections = 0;
   bool silent = false;
   bool refuse = false;
+  bool deaf = false;
 
   void Accept();
   void OnText(int conn, ConnBase& self, const std::string& text);
@@ -190,12 +193,14 @@ class Conn : public ConnBase, public std::enable_shared_from_this<Conn<Stream>> 
         return;
       }
       self->open_ = true;
+      bool deaf = false;
       {
         std::lock_guard lock(self->server_.mutex);
         ++self->server_.connections;
+        deaf = self->server_.deaf;
       }
       if (!self->writes_.empty()) self->WriteFront();
-      self->Read();
+      if (!deaf) self->Read();
     });
   }
 
@@ -277,7 +282,7 @@ void FakeGameServer::Impl::OnText(int conn, ConnBase& self, const std::string& t
 FakeGameServer::FakeGameServer(Options options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
   if (options.Tls) {
-    impl_->certificate = MakeSelfSigned();
+    impl_->certificate = MakeSelfSigned(options.CommonNameOnly);
     impl_->tls.use_certificate_chain(net::buffer(impl_->certificate.Cert));
     impl_->tls.use_private_key(net::buffer(impl_->certificate.Key), ssl::context::pem);
   }
@@ -350,6 +355,11 @@ void FakeGameServer::SetSilent(bool silent) {
 void FakeGameServer::SetRefuse(bool refuse) {
   std::lock_guard lock(impl_->mutex);
   impl_->refuse = refuse;
+}
+
+void FakeGameServer::SetDeaf(bool deaf) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->deaf = deaf;
 }
 
 void FakeGameServer::Send(int conn, std::string text) {

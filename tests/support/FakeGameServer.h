@@ -18,6 +18,9 @@ class FakeGameServer {
  public:
   struct Options {
     bool Tls = false;  // wss with a self-signed certificate for "localhost", made at start
+    // The certificate names "localhost" in its common name only, with no
+    // subject-alternative name.
+    bool CommonNameOnly = false;
   };
 
   struct Frame {
@@ -53,6 +56,9 @@ class FakeGameServer {
   void SetSilent(bool silent);
   // Refused connections are taken and closed before the WebSocket handshake.
   void SetRefuse(bool refuse);
+  // Connections opened while deaf never read after the handshake, so the
+  // client's writes and its close stall once the buffers are full.
+  void SetDeaf(bool deaf);
 
   void Send(int conn, std::string text);
   void Close(int conn);  // a close frame

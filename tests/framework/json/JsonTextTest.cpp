@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Utf8.h"
 #include "framework/json/JToken.h"
 #include "framework/json/JsonWriter.h"
 
@@ -158,10 +159,60 @@ TEST(JsonReader, EscapesGiveUtf16UnitsAsUtf8) {
   EXPECT_EQ(arr[0].AsString(), "\"\\/\b\f\n\r\t");
   EXPECT_EQ(arr[1].AsString(), "\xC3\xA9\xE4\xB8\xAD");
   EXPECT_EQ(arr[2].AsString(), "\xF0\x9F\x98\x80");
-  EXPECT_EQ(arr[3].AsString(), "\xED\xA0\x80x");  // a lone surrogate keeps its unit
+  // UTF-8 cannot hold a lone surrogate: it reads as U+FFFD, as does each
+  // half of a swapped pair.
+  EXPECT_EQ(arr[3].AsString(), "\xEF\xBF\xBDx");
+  EXPECT_EQ(arr[4].AsString(), "\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(arr[5].AsString(), std::string(1, '\0'));
-  // Lone and swapped surrogates write back exactly as they came.
-  EXPECT_EQ(arr.ToString(), R"(["\"\\/\b\f\n\r\t","\u00E9\u4E2D","\uD83D\uDE00","\uD800x","\uDC00\uD800","\u0000"])");
+  EXPECT_EQ(arr.ToString(), R"(["\"\\/\b\f\n\r\t","\u00E9\u4E2D","\uD83D\uDE00","\uFFFDx","\uFFFD\uFFFD","\u0000"])");
+}
+
+// One rule everywhere: a U+FFFD per maximal ill-formed part, with encoded
+// surrogates and overlong forms ill-formed.
+TEST(JsonReader, InvalidUtf8ReadsAsOneReplacementPerMaximalIllFormedPart) {
+  struct Case {
+    std::string_view raw;
+    std::string_view read;
+  };
+  const std::string_view fffd = "\xEF\xBF\xBD";
+  const std::vector<Case> cases = {
+      {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+      {"\xE4\xB8", "\xEF\xBF\xBD"},                        // a cut three-byte sequence: one part
+      {"\xF0\x9F\x98" "x", "\xEF\xBF\xBDx"},                // a cut four-byte sequence
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // an encoded surrogate
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},              // overlong "/"
+      {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
+      {"\xE4\xB8\xAD\xC3", "\xE4\xB8\xAD\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    std::string raw(c.raw);
+    JArray arr = JArray::Parse("[\"" + raw + "\"]");
+    EXPECT_EQ(arr[0].AsString(), c.read) << testing::PrintToString(raw);
+    EXPECT_EQ(arr[0].AsString(), Engine::Utf8::Sanitize(raw)) << testing::PrintToString(raw);
+    // A tree built in code is written by the same rule.
+    JArray built;
+    built.Add(raw);
+    EXPECT_EQ(built.ToString(), arr.ToString()) << testing::PrintToString(raw);
+  }
+  EXPECT_EQ(fffd, Engine::Utf8::Sanitize("\x80"));
+}
+
+TEST(JsonReader, MemberNamesThatDifferOnlyInInvalidBytesAreOneMember) {
+  JObject obj = JObject::Parse("{\"k\xFF\":1,\"k\xFE\":2,\"x\":3}");
+  EXPECT_EQ(obj.Count(), 2);
+  EXPECT_EQ(obj["k\xEF\xBF\xBD"].AsInt(), 2);
+  EXPECT_EQ(obj.ToString(), R"({"k\uFFFD":2,"x":3})");
+  // Written and read back, nothing is lost.
+  EXPECT_EQ(JObject::Parse(obj.ToString()).ToString(), obj.ToString());
+}
+
+TEST(JsonReader, ErrorMessagesQuoteControlCharactersEscapedAndBrokenBytesAsReplacement) {
+  EXPECT_EQ(ParseError(std::string_view("[\0]", 3)), "Invalid character '\\u0000' in input string");
+  EXPECT_EQ(ParseError("[\x01]"), "Invalid character '\\u0001' in input string");
+  EXPECT_EQ(ParseError("[\x7F]"), "Invalid character '\\u007F' in input string");
+  EXPECT_EQ(ParseError("[\xFF]"), "Invalid character '\xEF\xBF\xBD' in input string");
+  EXPECT_EQ(ParseError("[\xED\xA0\x80]"), "Invalid character '\xEF\xBF\xBD' in input string");
+  EXPECT_EQ(ParseError("[\"\\\x01\"]"), "Invalid character '\\u0001' in input string");
 }
 
 TEST(JsonReader, NestingDeeperThan512LevelsIsRefused) {
@@ -211,6 +262,16 @@ TEST(JsonWriter, NumbersInTheGeneralFormAlwaysWithAPointOrExponent) {
       {JDouble(1.0 / 3), "0.333333333333333"},
       {JFloat(1.0f / 3), "0.3333333"},
       {JDouble(1.5e-300), "1.5E-300"},
+      // 15 digits would round past the largest double: enough digits to read back.
+      {JDouble(std::numeric_limits<double>::max()), "1.7976931348623157E+308"},
+      {JDouble(-std::numeric_limits<double>::max()), "-1.7976931348623157E+308"},
+      {JDouble(1.79769313486231e308), "1.79769313486231E+308"},
+      {JDouble(1e308), "1E+308"},
+      {JFloat(std::numeric_limits<float>::max()), "3.402823E+38"},
+      // Its shortest text is 1E+28, but rounded to 7 digits it stays below.
+      {JFloat(9.99999944e27f), "9.999999E+27"},
+      {JDouble(1e23), "1E+23"},
+      {JFloat(std::numeric_limits<float>::denorm_min()), "1.401298E-45"},
       {JFloat(-0.0f), "-0.0"},
       {JLong(-5), "-5"},
       {JInt(std::numeric_limits<int32_t>::min()), "-2147483648"},
@@ -220,6 +281,16 @@ TEST(JsonWriter, NumbersInTheGeneralFormAlwaysWithAPointOrExponent) {
     JArray arr;
     arr.Add(c.number);
     EXPECT_EQ(arr.ToString(), std::string("[").append(c.text).append("]"));
+  }
+}
+
+TEST(JsonWriter, TheLargestDoublesReadBackAsThemselves) {
+  // Their 15-digit text, 1.79769313486232E+308, would leave the double range.
+  for (double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+    JArray arr;
+    arr.Add(value);
+    JToken back = JToken::Parse(arr.ToString())[0];
+    EXPECT_TRUE(back == JToken(value)) << arr.ToString();
   }
 }
 

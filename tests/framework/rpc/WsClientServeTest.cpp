@@ -2,6 +2,7 @@
 // shows, over a real socket to the fake server.
 #include <gtest/gtest.h>
 
+#include "framework/rpc/FrameLog.h"
 #include "framework/rpc/WsClient.h"
 #include "tests/framework/rpc/WsClientFixture.h"
 
@@ -88,37 +89,64 @@ TEST_F(WsClientServeTest, ALateAnswerGoesOnlyToTheConnectionThatAsked) {
   EXPECT_TRUE(server.FramesOfKind("Resp").empty());
 }
 
-TEST_F(WsClientServeTest, MalformedFramesAreLoggedAndDroppedAndTheLinkStays) {
-  std::string deep(100000, '[');
-  const std::vector<std::string> frames = {
-      "not json",
-      "[1,2]",
-      "5",
-      "",
-      R"({"T":5})",
-      R"({"A":"x"})",
-      R"({"T":"Resp"})",
-      R"({"T":"Resp","ID":"1"})",
-      R"({"T":"Req","ID":1})",
-      R"({"T":"Req","ID":"x","A":"Game.X"})",
-      R"({"T":"Push","ID":1,"A":7})",
-      R"({"T":"Pong"})",
-      R"({"T":"Resp","ID":18446744073709551615})",
-      deep,
+TEST_F(WsClientServeTest, MalformedFramesAreLoggedByLengthAndPrefixAndDroppedAndTheLinkStays) {
+  const std::string deep(100000, '[');
+  struct Case {
+    std::string frame;
+    std::string shown;
   };
-  for (const auto& frame : frames) server.Send(1, frame);
+  const std::vector<Case> cases = {
+      {"not json", "not json"},
+      {"[1,2]", "[1,2]"},
+      {"5", "5"},
+      {"", ""},
+      {R"({"T":5})", R"({"T":5})"},
+      {R"({"A":"x"})", R"({"A":"x"})"},
+      {R"({"T":"Resp"})", R"({"T":"Resp"})"},
+      {R"({"T":"Resp","ID":"1"})", R"({"T":"Resp","ID":"1"})"},
+      {R"({"T":"Req","ID":1})", R"({"T":"Req","ID":1})"},
+      {R"({"T":"Req","ID":"x","A":"Game.X"})", R"({"T":"Req","ID":"x","A":"Game.X"})"},
+      {R"({"T":"Push","ID":1,"A":7})", R"({"T":"Push","ID":1,"A":7})"},
+      {R"({"T":"Pong"})", R"({"T":"Pong"})"},
+      {R"({"T":"Resp","ID":18446744073709551615})", R"({"T":"Resp","ID":18446744073709551615})"},
+      {deep, std::string(FrameLog::kPrefixLimit, '[') + "…"},
+      {std::string(60, 'x') + "\n", std::string(FrameLog::kPrefixLimit, 'x') + "…"},
+  };
+  for (const auto& c : cases) server.Send(1, c.frame);
   server.Send(1, R"({"T":"Ping","P":1})");
   ASSERT_TRUE(Pump([&] { return !server.FramesOfKind("Pong").empty(); }));
-  for (const auto& frame : frames) EXPECT_TRUE(log.Has(LogLevel::Error, "[WS] 收到数据格式异常：" + frame)) << frame;
+  for (const auto& c : cases) {
+    std::string line = "[WS] 收到数据格式异常：(" + std::to_string(c.frame.size()) + " bytes) " + c.shown;
+    EXPECT_TRUE(log.Has(LogLevel::Error, line)) << line;
+  }
+  for (const auto& entry : log.Entries()) EXPECT_LE(entry.message.size(), FrameLog::kLineLimit + 64);
   EXPECT_TRUE(client.IsConnected());
   EXPECT_TRUE(server.FramesOfKind("Resp").empty());
 }
 
 TEST_F(WsClientServeTest, AMalformedFrameIsLoggedWithItsSecretsMasked) {
-  server.Send(1, R"({"T":"Resp","P":{"sessionToken":"tok-9"}})");
-  ASSERT_TRUE(Pump([&] { return log.Count(LogLevel::Error) > 0; }));
-  EXPECT_TRUE(log.Has(LogLevel::Error, R"([WS] 收到数据格式异常：{"T":"Resp","P":{"sessionToken":"***"}})"));
-  for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("tok-9"), std::string::npos);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"T":"Resp","P":{"sessionToken":"tok-9"}})", R"((41 bytes) {"T":"Resp","P":{"sessionToken":"***"}})"},
+      {R"({"T":"Resp","P":{"secretKey":"tok-9","auth":"tok-9","passCode":"tok-9"}})",
+       R"((72 bytes) {"T":"Resp","P":{"secretKey":"***","auth":"***",…)"},
+      // Not JSON: cut before the first name that reads like a secret.
+      {R"({"T":"Resp","Password":"tok-9")", R"((30 bytes) {"T":"Resp","***)"},
+      {R"(sessiontok-9)", R"((12 bytes) ***)"},
+  };
+  for (const auto& [frame, shown] : cases) server.Send(1, frame);
+  ASSERT_TRUE(Pump([&] { return log.Count(LogLevel::Error) >= 2 * cases.size(); }));
+  for (const auto& [frame, shown] : cases)
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[WS] 收到数据格式异常：" + shown)) << shown;
+  for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("tok-9"), std::string::npos) << entry.message;
+}
+
+TEST_F(WsClientServeTest, ControlCharactersInALoggedLineAreEscaped) {
+  server.Send(1, "bad\n[WS] 已连接到服务器\x1b[2J");
+  ASSERT_TRUE(Pump([&] { return log.Count(LogLevel::Error) >= 2; }));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[WS] 收到数据格式异常：(34 bytes) bad\\x0A[WS] 已连接到服务器\\x1B[2J"));
+  for (const auto& entry : log.Entries()) {
+    for (char c : entry.message) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << entry.message;
+  }
 }
 
 TEST_F(WsClientServeTest, AFrameOfAnotherKindIsIgnored) {

@@ -138,7 +138,8 @@ TEST_F(WsClientTest, ALostLinkFailsTheAwaitingCallThenTheQueuedOnesThenRaisesClo
   server.Drop(1);
   ASSERT_TRUE(Pump([&] { return order.size() == 4; }));
   EXPECT_EQ(order, (std::vector<std::string>{"Test.A", "Test.B", "Test.C", "closed"}));
-  EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] 连接失败"));  // nothing had been received
+  // Nothing had been received; the line says how the link ended.
+  EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] 连接失败：the server cut the connection without a close frame"));
   // The queued calls' failures already started the next connection.
   EXPECT_EQ(client.ConnTry(), 1);
   EXPECT_TRUE(Pump([&] { return server.Connections() == 2 && client.IsConnected(); }));
@@ -323,6 +324,42 @@ TEST_F(WsClientTest, AFailingCallbackIsLoggedAndTheQueueGoesOn) {
   EXPECT_TRUE(log.Has(LogLevel::Error, "RPC回调发生异常"));
   EXPECT_TRUE(log.Has(LogLevel::Error, "boom"));
   EXPECT_EQ(replies.list[0].Ret.AsInt(), 1);
+}
+
+// A throwing listener must not end the frame pass nor stop reconnection.
+TEST_F(WsClientTest, FailingListenersAreLoggedAndTheLinkGoesOn) {
+  client.AutoReconnect = true;
+  int connected = 0;
+  int closed = 0;
+  int killed = 0;
+  client.OnConnected.Add([&] {
+    ++connected;
+    throw std::runtime_error("connected boom");
+  });
+  client.OnConnected.Add([&] { ++connected; });
+  client.OnClosed.Add([&] {
+    ++closed;
+    throw 7;
+  });
+  client.OnServerKill.Add([&](const std::optional<std::string>&) {
+    ++killed;
+    throw std::runtime_error("kill boom");
+  });
+  ConnectAndWait();
+  EXPECT_EQ(connected, 2);
+  server.Send(1, R"({"T":"Kill","R":"bye"})");
+  server.Send(1, R"({"T":"Ping","P":1})");
+  ASSERT_TRUE(Pump([&] { return closed == 1; }));
+  EXPECT_EQ(killed, 1);
+  EXPECT_FALSE(client.IsConnected());
+  for (const char* line : {"[WS] OnConnected 监听发生异常", "connected boom", "[WS] OnServerKill 监听发生异常",
+                           "kill boom", "[WS] OnClosed 监听发生异常", "unknown error"})
+    EXPECT_TRUE(log.Has(LogLevel::Error, line)) << line;
+
+  now += WsClient::RECON_INTERVAL;
+  client.Update();
+  EXPECT_TRUE(Pump([&] { return client.IsConnected() && server.Connections() == 2; }));
+  EXPECT_EQ(connected, 4);
 }
 
 TEST_F(WsClientTest, WithTheFrameCipherOnFramesTravelEnciphered) {

@@ -12,7 +12,7 @@ using Engine::LogLevel;
 
 class WsClientTlsTest : public WsClientFixture {
  protected:
-  WsClientTlsTest() : WsClientFixture({.Tls = true}) {}
+  explicit WsClientTlsTest(FakeGameServer::Options options = {.Tls = true}) : WsClientFixture(options) {}
 
   // Connects and waits until the attempt has opened or failed.
   bool Opens() {
@@ -39,7 +39,8 @@ TEST_F(WsClientTlsTest, ATrustedServerUnderItsNameCarriesCalls) {
 TEST_F(WsClientTlsTest, AnUntrustedCertificateIsRefused) {
   client.URL = server.Url("localhost");
   EXPECT_FALSE(Opens());
-  EXPECT_TRUE(log.Has(LogLevel::Info, "[WS] 连接失败"));
+  EXPECT_TRUE(log.Has(LogLevel::Info,
+                      "[WS] 连接失败：TLS handshake failed: certificate verify failed (self-signed certificate)"));
 }
 
 TEST_F(WsClientTlsTest, UnreadableTrustTrustsNothing) {
@@ -52,6 +53,23 @@ TEST_F(WsClientTlsTest, ACertificateForAnotherNameIsRefused) {
   client.URL = server.Url("127.0.0.1");
   client.TrustPem = server.CertificatePem();
   EXPECT_FALSE(Opens());
+  EXPECT_TRUE(log.Has(LogLevel::Info,
+                      "[WS] 连接失败：TLS handshake failed: certificate verify failed (IP address mismatch)"));
+}
+
+// A host named only in the certificate's common name does not pass the host
+// check: the subject-alternative name must carry it.
+class WsClientTlsCommonNameTest : public WsClientTlsTest {
+ protected:
+  WsClientTlsCommonNameTest() : WsClientTlsTest({.Tls = true, .CommonNameOnly = true}) {}
+};
+
+TEST_F(WsClientTlsCommonNameTest, AHostNamedOnlyInTheCommonNameIsRefused) {
+  client.URL = server.Url("localhost");
+  client.TrustPem = server.CertificatePem();
+  EXPECT_FALSE(Opens());
+  EXPECT_TRUE(log.Has(LogLevel::Info,
+                      "[WS] 连接失败：TLS handshake failed: certificate verify failed (hostname mismatch)"));
 }
 
 }  // namespace
