@@ -13,13 +13,15 @@ GlRenderer::GlRenderer() {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offsetof(DrawVertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+  glEnableVertexAttribArray(GlShaders::kPosition);
+  glVertexAttribPointer(GlShaders::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<void*>(offsetof(DrawVertex, x)));
+  glEnableVertexAttribArray(GlShaders::kColor);
+  glVertexAttribPointer(GlShaders::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
                         reinterpret_cast<void*>(offsetof(DrawVertex, r)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offsetof(DrawVertex, u)));
+  glEnableVertexAttribArray(GlShaders::kUv);
+  glVertexAttribPointer(GlShaders::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<void*>(offsetof(DrawVertex, u)));
   glBindVertexArray(0);
 }
 
@@ -132,7 +134,7 @@ void GlRenderer::DrawBatch(const DrawList& list, const Engine::DrawBatch& batch)
   const GLuint program = shaders_.Program(material && material->shader ? material->shader->name() : "UI/Default");
   glUseProgram(program);
   const GlShaders::Places& at = shaders_.PlacesOf(program);
-  glUniformMatrix4fv(at.viewProjection, 1, GL_TRUE, &view.viewProjection.m[0][0]);
+  glUniformMatrix4fv(at.matrix, 1, GL_TRUE, &view.viewProjection.m[0][0]);
   const Color tint = material ? material->color : Color::White();
   glUniform4f(at.color, tint.r, tint.g, tint.b, tint.a);
   const Vector2 offset = material ? material->GetTextureOffset("_MainTex") : Vector2::Zero();

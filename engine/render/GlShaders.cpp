@@ -2,61 +2,17 @@
 
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/ui/Material.h"
+#include "engine/ui/ShaderCatalog.h"
 
 namespace Engine {
 
 namespace {
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uViewProjection;
-uniform vec2 uTextureOffset;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-  vColor = aColor;
-  vUv = aUv + uTextureOffset;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kFragmentHead = R"(#version 330 core
-in vec4 vColor;
-in vec2 vUv;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform float uAlphaClip;
-out vec4 fragColor;
-)";
-
-constexpr const char* kFragmentMain = R"(
-void main() {
-  vec4 c = Shade(texture(uTexture, vUv), vColor * uColor);
-  if (c.a < uAlphaClip) discard;
-  fragColor = c;
-}
-)";
-
-constexpr const char* kDefault = "vec4 Shade(vec4 texel, vec4 tint) { return texel * tint; }";
-constexpr const char* kGrey =
-    "vec4 Shade(vec4 texel, vec4 tint) { vec4 c = texel * tint; float l = dot(c.rgb, vec3(0.299, 0.587, 0.114));"
-    " return vec4(vec3(l), c.a); }";
-constexpr const char* kOpaque = "vec4 Shade(vec4 texel, vec4 tint) { return vec4((texel * tint).rgb, 1.0); }";
-
-std::map<std::string, std::string, std::less<>>& Sources() {
-  static std::map<std::string, std::string, std::less<>> sources = [] {
-    std::map<std::string, std::string, std::less<>> known;
-    for (const char* name : {"UI/Default", "Sprites/Default", "Unlit/Sprite/Transparent"}) known.emplace(name, kDefault);
-    known.emplace("UI/Default-Grey", kGrey);
-    known.emplace("Unlit/Sprite/Opaque", kOpaque);
-    for (const auto& [name, source] : known) Shader::Register(name);
-    return known;
-  }();
-  return sources;
-}
+// The catalogue writes GLSL ES 1.00; a core context takes it under 3.30 with
+// the old words mapped to the new ones.
+constexpr const char* kVertexPrelude = "#version 330 core\n#define attribute in\n#define varying out\n";
+constexpr const char* kFragmentPrelude =
+    "#version 330 core\n#define varying in\n#define texture2D texture\n#define gl_FragColor fragColor\n"
+    "out vec4 fragColor;\n";
 
 GLuint CompileStage(GLenum kind, const std::string& source) {
   GLuint shader = glCreateShader(kind);
@@ -75,32 +31,29 @@ GLuint CompileStage(GLenum kind, const std::string& source) {
 }
 }  // namespace
 
-void GlShaders::Register(std::string_view name, std::string shadeFunction) {
-  Sources().insert_or_assign(std::string(name), std::move(shadeFunction));
-  Shader::Register(name);
-}
-
-GlShaders::GlShaders() { Sources(); }
-
 GlShaders::~GlShaders() {
   for (const auto& [name, program] : programs_) glDeleteProgram(program);
 }
 
 GLuint GlShaders::Program(std::string_view name) {
   if (auto it = programs_.find(name); it != programs_.end()) return it->second;
-  auto source = Sources().find(name);
-  if (source == Sources().end()) return name == "UI/Default" ? 0 : Program("UI/Default");
-  GLuint program = Compile(source->second);
+  const ShaderInfo* shader = ShaderCatalog::Find(name);
+  if (!shader) return Program("UI/Default");
+  const GLuint program = Link(kVertexPrelude + ShaderCatalog::VertexSource(),
+                              kFragmentPrelude + ShaderCatalog::FragmentSource(*shader));
   programs_.emplace(std::string(name), program);
   return program;
 }
 
-GLuint GlShaders::Compile(const std::string& shade) {
-  const GLuint vertex = CompileStage(GL_VERTEX_SHADER, kVertex);
-  const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, std::string(kFragmentHead) + shade + kFragmentMain);
+GLuint GlShaders::Link(const std::string& vertexSource, const std::string& fragmentSource) {
+  const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexSource);
+  const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource);
   GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
+  glBindAttribLocation(program, kPosition, "a_position");
+  glBindAttribLocation(program, kColor, "a_color");
+  glBindAttribLocation(program, kUv, "a_uv");
   glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -110,9 +63,9 @@ GLuint GlShaders::Compile(const std::string& shade) {
     glDeleteProgram(program);
     throw std::runtime_error("shader program does not link");
   }
-  places_[program] = {glGetUniformLocation(program, "uViewProjection"), glGetUniformLocation(program, "uColor"),
-                      glGetUniformLocation(program, "uTextureOffset"), glGetUniformLocation(program, "uAlphaClip"),
-                      glGetUniformLocation(program, "uTexture")};
+  places_[program] = {glGetUniformLocation(program, "u_matrix"), glGetUniformLocation(program, "_Color"),
+                      glGetUniformLocation(program, "u_mainTexOffset"), glGetUniformLocation(program, "u_alphaClip"),
+                      glGetUniformLocation(program, "_MainTex")};
   return program;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// The renderer's shaders by name. Each is a GLSL fragment body over one
-// shared vertex stage; "UI/Default" serves materials without a shader and
-// names nobody registered. Registering a name also makes Shader::Find know it,
-// so effect components find their shaders ("Unlit/Sprite/Transparent", …).
-// Needs a current OpenGL 3.3 context for Program; Register does not.
+// The renderer's programs, one for each shader of the catalogue, compiled on
+// first use from the catalogue's own GLSL; a material without a shader, or
+// with a name the catalogue lacks, draws with "UI/Default". Needs a current
+// OpenGL 3.3 core context.
 #include <epoxy/gl.h>
 
 #include <map>
@@ -14,23 +13,24 @@ namespace Engine {
 
 class GlShaders {
  public:
-  // The fragment body computes `vec4 Shade(vec4 texel, vec4 tint)`.
-  static void Register(std::string_view name, std::string shadeFunction);
-  // The linked program of a name (compiled on first use), or UI/Default's.
+  // Attribute places every program shares, as the vertex layout binds them.
+  static constexpr GLuint kPosition = 0, kColor = 1, kUv = 2;
+
+  // The linked program of a shader name.
   GLuint Program(std::string_view name);
-  // Uniform and attribute places every program shares.
+  // Uniform places of a program; -1 for those its shader does not use.
   struct Places {
-    GLint viewProjection, color, textureOffset, alphaClip, texture;
+    GLint matrix, color, textureOffset, alphaClip, texture;
   };
   const Places& PlacesOf(GLuint program) const { return places_.at(program); }
 
-  GlShaders();
+  GlShaders() = default;
   ~GlShaders();
   GlShaders(const GlShaders&) = delete;
   GlShaders& operator=(const GlShaders&) = delete;
 
  private:
-  GLuint Compile(const std::string& shade);
+  GLuint Link(const std::string& vertex, const std::string& fragment);
 
   std::map<std::string, GLuint, std::less<>> programs_;
   std::map<GLuint, Places> places_;

@@ -50,7 +50,8 @@ std::string ShaderCatalog::FragmentSource(const ShaderInfo& shader) {
       if (p.name == property) return true;
     return false;
   };
-  std::string source = "#ifdef GL_ES\nprecision mediump float;\n#endif\nvarying vec2 v_uv;\nvarying vec4 v_color;\n";
+  std::string source = "#ifdef GL_ES\nprecision mediump float;\n#endif\n"
+                       "varying vec2 v_uv;\nvarying vec4 v_color;\nuniform float u_alphaClip;\n";
   if (has("_MainTex")) source += "uniform sampler2D _MainTex;\n";
   if (has("_Color")) source += "uniform vec4 _Color;\n";
   source += "void main() {\n  vec4 c = vec4(1.0);\n";
@@ -59,7 +60,7 @@ std::string ShaderCatalog::FragmentSource(const ShaderInfo& shader) {
   if (shader.vertexColor) source += "  c *= v_color;\n";
   if (shader.greyscale) source += "  c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));\n";
   if (shader.blend == ShaderBlend::Opaque) source += "  c.a = 1.0;\n";
-  return source + "  gl_FragColor = c;\n}\n";
+  return source + "  if (c.a < u_alphaClip) discard;\n  gl_FragColor = c;\n}\n";
 }
 
 }  // namespace Engine

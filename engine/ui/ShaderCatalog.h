@@ -7,8 +7,10 @@
 // The GLSL (ES 1.00, so desktop and ES contexts both take it) reads:
 //   attributes a_position (vec3), a_uv (vec2), a_color (vec4);
 //   uniforms   u_matrix (mat4, position to clip space), u_mainTexOffset
-//              (vec2, the material's "_MainTex" offset), and by property
-//              _MainTex (sampler2D) and _Color (vec4).
+//              (vec2, the material's "_MainTex" offset), u_alphaClip (float,
+//              fragments less opaque are dropped, so a mask's stencil follows
+//              its shape; 0 draws all), and by property _MainTex (sampler2D)
+//              and _Color (vec4).
 #include <string>
 #include <string_view>
 #include <vector>
