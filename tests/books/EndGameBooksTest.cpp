@@ -16,7 +16,9 @@
 #include "core/services/LocalText.h"
 #include "engine/DataFolders.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "tests/core/CoreFakes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -71,13 +73,17 @@ class ShippedBooks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
+    data_ = new Gomoku::Test::TempDir;  // an empty download folder: the books as shipped
+    Engine::DataFolders::SetWritableData(data_->Path());
     LocalText::Install({}, [] { return true; });
     chapters_ = new std::vector<EndGameChapterInfo>(EndGameChapterInfo::Load());
   }
   static void TearDownTestSuite() {
     delete chapters_;
     LocalText::Install({}, {});
+    Engine::Runtime::Reset();
     Engine::DataFolders::Reset();
+    delete data_;
   }
 
   static const std::vector<EndGameChapterInfo>& Chapters() { return *chapters_; }
@@ -96,6 +102,7 @@ class ShippedBooks : public ::testing::Test {
 
  private:
   static inline std::vector<EndGameChapterInfo>* chapters_ = nullptr;
+  static inline Gomoku::Test::TempDir* data_ = nullptr;
 };
 
 TEST_F(ShippedBooks, IndexNamesEveryChapterInChineseWithItsImage) {
