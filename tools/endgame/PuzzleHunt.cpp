@@ -24,8 +24,8 @@ class NoSettings : public ICoreSettings {
 
 }  // namespace
 
-PuzzleHunt::PuzzleHunt(uint64_t seed, std::map<int, int> wanted)
-    : seed_(seed), random_(seed), wanted_(std::move(wanted)) {}
+PuzzleHunt::PuzzleHunt(uint64_t seed, std::map<int, int> wanted, TakenPositions& taken)
+    : seed_(seed), random_(seed), wanted_(std::move(wanted)), taken_(taken) {}
 
 bool PuzzleHunt::Run(int maxGames) {
   for (int game = 1; game <= maxGames && LongestWanted() > 0; ++game) {
@@ -134,7 +134,7 @@ bool PuzzleHunt::Consider(const BoardGrid& grid) {
     shape = book.Shape();
     return !book.HasShortCut() && Fits(stones, shape);
   });
-  if (line.empty() || !seen_.insert(SymmetryKey(grid)).second) return false;
+  if (line.empty() || !taken_.Take(SymmetryKey(grid))) return false;
 
   FourSearch counts(grid);
   const int starts = counts.WinningStarts(stones);

@@ -9,6 +9,7 @@
 // ten a four on the edge. Every level offers several fours to start with.
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,10 +19,25 @@
 
 class VeDidaPosition;
 
+// The positions taken by any of the hunts that run side by side, by their
+// symmetry key, so that no two hunts take one position.
+class TakenPositions {
+ public:
+  // True when the key was not taken yet; it is taken from now on.
+  bool Take(const std::string& key) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return keys_.insert(key).second;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<std::string> keys_;
+};
+
 class PuzzleHunt {
  public:
   // wanted: how many levels of each line length (black stones) to find.
-  PuzzleHunt(uint64_t seed, std::map<int, int> wanted);
+  PuzzleHunt(uint64_t seed, std::map<int, int> wanted, TakenPositions& taken);
 
   // Plays games until every wanted count is met or `maxGames` are played;
   // true when all were met.
@@ -50,5 +66,5 @@ class PuzzleHunt {
   Engine::Random random_;
   std::map<int, int> wanted_;
   std::map<int, std::vector<Puzzle>> found_;
-  std::set<std::string> seen_;
+  TakenPositions& taken_;
 };

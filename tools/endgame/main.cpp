@@ -1,18 +1,17 @@
 // endgame_books [output folder]: finds the endgame puzzles and writes the
 // books and the chapter atlas (by default into the source tree's
-// res/Book/EndGame). The same seed always gives the same books.
+// res/Book/EndGame). The same seeds give the same books, unless two hunts
+// meet one position at once and the other takes it.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/Log.h"
-#include "tools/endgame/BoardPoint.h"
 #include "tools/endgame/BookWriter.h"
 #include "tools/endgame/ChapterAtlas.h"
 #include "tools/endgame/PuzzleHunt.h"
@@ -63,24 +62,21 @@ void PrintMix(int chapter, int blackStones, const std::vector<Puzzle>& levels) {
               tally.fourThrees, tally.brokenFours, tally.edgeFours);
 }
 
-// Every hunt's levels by length; false when a hunt fell short or two found one position.
+// Every hunt's levels by length; false when a hunt fell short.
 bool HuntAll(std::map<int, std::vector<Puzzle>>& levels) {
+  TakenPositions taken;
   std::vector<std::unique_ptr<PuzzleHunt>> hunts;
-  for (size_t i = 0; i < Hunts.size(); ++i) hunts.push_back(std::make_unique<PuzzleHunt>(Seed + i, Hunts[i]));
+  for (size_t i = 0; i < Hunts.size(); ++i) hunts.push_back(std::make_unique<PuzzleHunt>(Seed + i, Hunts[i], taken));
   std::vector<char> met(hunts.size(), 0);
   std::vector<std::thread> threads;
   for (size_t i = 0; i < hunts.size(); ++i) {
     threads.emplace_back([&, i] { met[i] = hunts[i]->Run(MaxGames); });
   }
   for (std::thread& t : threads) t.join();
-  std::set<std::string> seen;
   for (size_t i = 0; i < hunts.size(); ++i) {
     if (!met[i]) return false;
     for (const auto& [stones, count] : Hunts[i]) {
-      for (const Puzzle& level : hunts[i]->Found(stones)) {
-        if (!seen.insert(SymmetryKey(level.grid)).second) return false;
-        levels[stones].push_back(level);
-      }
+      for (const Puzzle& level : hunts[i]->Found(stones)) levels[stones].push_back(level);
     }
   }
   return true;
