@@ -84,28 +84,31 @@ AI::ChessPoint AI::AIPutChess() {
 }
 
 AI::ChessPoint AI::GetBest() {
-  struct Candidate {
-    int x;
-    int y;
-    int mark;
-  };
   std::array<Candidate, BoardCells> candidates;
   int recorded = 0;
   int best = 0;
+  int bestLegal = -1;  // none yet
   for (int x = 0; x < BoardSize; ++x) {
     for (int y = 0; y < BoardSize; ++y) {
       if (chessBoard[x][y] != 0) continue;
-      const int mark = GetMark(x, y);
-      candidates[recorded++] = {x, y, mark};
-      best = std::max(best, mark);
+      const Candidate candidate = Score(x, y);
+      candidates[recorded++] = candidate;
+      best = std::max(best, candidate.mark);
+      if (candidate.legal) bestLegal = std::max(bestLegal, candidate.mark);
     }
   }
   Engine::Log::Info(LevelLogLine(aiLevel));
 
-  const int threshold = best - Margin(aiLevel);
+  // A forbidden stone loses at once, so forbidden points are passed over
+  // while a legal one is left; when every kept point is forbidden, the
+  // margin is taken from the best legal point instead.
+  const bool anyLegal = bestLegal >= 0;
+  int threshold = best - Margin(aiLevel);
+  if (anyLegal && bestLegal < threshold) threshold = bestLegal - Margin(aiLevel);
   int kept = 0;
   for (int i = 0; i < recorded; ++i) {
-    if (candidates[i].mark >= threshold) candidates[kept++] = candidates[i];
+    const Candidate& candidate = candidates[i];
+    if (candidate.mark >= threshold && (candidate.legal || !anyLegal)) candidates[kept++] = candidate;
   }
   // Only a full board keeps nothing; callers never ask then.
   if (kept == 0) return {BoardSize / 2, BoardSize / 2, aiType};
@@ -128,9 +131,13 @@ void AI::Forget(int x, int y) {
   if (newest != log.rend()) log.erase(std::next(newest).base());
 }
 
-int AI::GetMark(int x, int y) {
-  return AttackValue(GetType(x, y, static_cast<int>(aiType))) +
-         DefenceValue(GetType(x, y, static_cast<int>(playerType)));
+int AI::GetMark(int x, int y) { return Score(x, y).mark; }
+
+AI::Candidate AI::Score(int x, int y) {
+  const int attack = GetType(x, y, static_cast<int>(aiType));
+  const int mark = AttackValue(attack) + DefenceValue(GetType(x, y, static_cast<int>(playerType)));
+  // Only the forbidden step of the point type reaches past 19, and only for black under the rule.
+  return {x, y, mark, attack <= TypeForbiddenBase};
 }
 
 int AI::GetType(int x, int y, int color) {

@@ -2,8 +2,9 @@
 // The computer opponent: a one-ply evaluator that scores every empty point
 // by the shapes a stone there makes for itself (attack) and for the person
 // (defence), keeps the points within its level's margin of the best and picks
-// one of them at random. Its grid mirrors the board and is the grid the
-// forbidden test reads.
+// one of them at random; a black computer under the rule passes over
+// forbidden points while a legal one is left. Its grid mirrors the board and
+// is the grid the forbidden test reads.
 #include <vector>
 
 #include "core/BoardGrid.h"
@@ -63,6 +64,14 @@ class AI {
   Forbidden MyForbidden;
 
  private:
+  // An empty point as the choice sees it: its mark, and whether the
+  // computer may play it under the rule.
+  struct Candidate {
+    int x;
+    int y;
+    int mark;
+    bool legal;
+  };
   struct LineShape {
     int length;
     int openEnds;
@@ -78,6 +87,7 @@ class AI {
   LineShape count(int x, int y, int ex, int ey, int color) const;
   Scan ScanLine(int x, int y, int ex, int ey, int color) const;
   int ForbiddenType(int x, int y);
+  Candidate Score(int x, int y);
 
   Engine::Random* random_;
 };

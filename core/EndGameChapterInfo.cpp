@@ -4,9 +4,9 @@
 #include "core/EndGameChapter.h"
 #include "core/services/LocalText.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
 #include "framework/json/JToken.h"
+#include "framework/resources/UResources.h"
 
 using OriPlugin::Data::Json::JArray;
 using OriPlugin::Data::Json::JToken;
@@ -19,7 +19,7 @@ std::shared_ptr<EndGameChapter> ProgressOf(int chapter) { return EndGameChapter:
 // A broken atlas (a bad patch, say) costs the images only, not the chapter list.
 std::shared_ptr<Engine::SpriteAtlas> LoadChapterAtlas() {
   try {
-    return Engine::Resources::Load<Engine::SpriteAtlas>("Book/EndGame/EndGame");
+    return OriPlugin::Update::UResources::Load<Engine::SpriteAtlas>("Book/EndGame/EndGame");
   } catch (const Engine::ResourceError& e) {
     Engine::Log::Error(std::string("Endgame chapter images unreadable: ") + e.what());
     return nullptr;

@@ -1,8 +1,11 @@
 #pragma once
 // The Renju forbidden-move test as this game plays it: a pure pattern test
 // of a black stone at one point (double three, double four, overline).
-// Fixed window scans over the caller's grid; it copies and allocates nothing.
+// Each of the four lines through the point is read as nine cells and looked
+// up in a table of the patterns, built once when the program starts; a test
+// copies and allocates nothing.
 #include <array>
+#include <cstdint>
 
 #include "core/BoardGrid.h"
 
@@ -23,22 +26,13 @@ class Forbidden {
   int liu() const;
 
  private:
-  // The cells at offsets -Reach..+Reach along one line; Off beyond the board.
-  static constexpr int Reach = 5;
-  static constexpr int Off = 2;
-  using Line = std::array<int, 2 * Reach + 1>;
+  // What a line holds through the point, as the table gives it.
+  using LineFlags = std::array<uint8_t, 4>;
 
-  using Lines = std::array<Line, 4>;
-
-  // Each test reads the four lines; GetForbidden loads them once for all three.
-  Lines LoadLines() const;
-  static int CountLiveThrees(const Lines& lines);
-  static int CountFours(const Lines& lines);
-  static int CountSixes(const Lines& lines);
-  static bool HasLiveThree(const Line& line);
-  static bool HasFour(const Line& line);
-  static bool HasSameLineDoubleFour(const Line& line);
-  static bool HasSix(const Line& line);
+  LineFlags ReadLines() const;
+  static int CountLiveThrees(const LineFlags& lines);
+  static int CountFours(const LineFlags& lines);
+  int CountSixes(const LineFlags& lines) const;
 
   const BoardGrid* board_ = nullptr;
   int x_ = 0;

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/Log.h"
+#include "tests/core/RandomBoards.h"
 #include "tests/core/SelfPlay.h"
 
 namespace {
@@ -56,28 +58,31 @@ BENCHMARK(BM_ComputerMove)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
 
-// Every empty point judged with a black stone on it, as the computer does.
+// Every empty point judged with a black stone on it, as the computer does,
+// over positions of 5 to 120 stones, scattered and clustered.
 void BM_GetForbiddenPerPoint(benchmark::State& state) {
-  auto rig = MakePosition(static_cast<int>(state.range(0)), true);
-  BoardGrid grid = rig->Pos.PieceBoard;
+  std::vector<BoardGrid> boards = Gomoku::Test::VariedBoards();
   Forbidden test;
-  int empty = 0;
+  long points = 0;
   for (auto _ : state) {
-    empty = 0;
-    for (int x = 0; x < BoardSize; ++x) {
-      for (int y = 0; y < BoardSize; ++y) {
-        if (grid[x][y] != 0) continue;
-        ++empty;
-        grid[x][y] = 1;
-        benchmark::DoNotOptimize(test.GetForbidden(grid, x, y));
-        grid[x][y] = 0;
+    points = 0;
+    for (BoardGrid& grid : boards) {
+      for (int x = 0; x < BoardSize; ++x) {
+        for (int y = 0; y < BoardSize; ++y) {
+          if (grid[x][y] != 0) continue;
+          ++points;
+          grid[x][y] = 1;
+          benchmark::DoNotOptimize(test.GetForbidden(grid, x, y));
+          grid[x][y] = 0;
+        }
       }
     }
   }
-  state.counters["per_point"] =
-      benchmark::Counter(empty, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_point"] = benchmark::Counter(static_cast<double>(points),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GetForbiddenPerPoint)->ArgName("stones")->Arg(1)->Arg(20)->Arg(60)->Arg(150);
+BENCHMARK(BM_GetForbiddenPerPoint)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_SelfPlayHardAgainstHard(benchmark::State& state) {
   uint64_t seed = 1;

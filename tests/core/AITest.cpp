@@ -211,6 +211,35 @@ TEST(AITest, ForbiddenPointOfABlackComputerScoresItsDefenceOnly) {
   }
 }
 
+// White's live four at (7, 7) makes it black's best point by far, but it is
+// black's double three: whatever the strength, the black computer passes
+// over it for a legal point.
+const Stones ForbiddenBestPoint = {{6, 7, 1}, {4, 4, -1}, {8, 7, 1}, {5, 5, -1}, {7, 6, 1},
+                                  {6, 6, -1}, {7, 8, 1}, {12, 1, -1}, {2, 2, 1}, {1, 12, -1}};
+
+TEST(AITest, BlackComputerNeverTakesAForbiddenPointWhileALegalOneIsLeft) {
+  for (AI::AILevel level : Levels) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(testing::Message() << "level " << static_cast<int>(level) << " seed " << seed);
+      Match match(1, true, seed);
+      match.With(ForbiddenBestPoint);
+      AI& ai = match.Ai();
+      ASSERT_EQ(ai.GetType(7, 7, 1), 20);
+      ASSERT_EQ(ai.GetMark(7, 7), AI::DefenceValue(2));
+      const Point move = match.Move(level);
+      EXPECT_NE(move, Point(7, 7));
+      EXPECT_LE(ai.GetType(move.first, move.second, 1), AI::TypeForbiddenBase);
+    }
+  }
+}
+
+// The same position without the rule: the point is black's best and is taken.
+TEST(AITest, WithoutTheRuleTheSamePointIsTaken) {
+  Match match(1, false);
+  match.With(ForbiddenBestPoint);
+  EXPECT_EQ(match.Move(AI::AILevel::Hard), Point(7, 7));
+}
+
 // Against a black person under the rule, a point black may not take needs no block.
 TEST(AITest, WhiteComputerSpendsNothingOnBlacksForbiddenPoint) {
   Match match(0, true);
@@ -233,48 +262,42 @@ TEST(AITest, PutChessJudgesOnlyBlackUnderTheRule) {
   }
 }
 
-// Positions where one point's mark lies exactly the level's margin below the
-// best: the kept set includes it, and picks never leave the kept set.
-TEST(AITest, MarginKeepsPointsDownToExactlyTheMargin) {
+// Each level's kept set on two positions, written out: the first has nine
+// points of the best mark, one 50 below and the next 250 below; the second
+// one best point, one 10 below and the next 19460 below. So Easy keeps
+// exactly 50 below, Normal exactly 10 below but not 50, Hard only the best.
+TEST(AITest, EachLevelKeepsThePointsWithinItsMargin) {
+  const std::set<Point> bestOfFirst = {{3, 5}, {4, 6}, {5, 5}, {7, 7}, {7, 9}, {8, 7}, {8, 9}, {9, 7}, {9, 9}};
+  std::set<Point> fiftyBelow = bestOfFirst;
+  fiftyBelow.insert({6, 6});
   struct Case {
-    AI::AILevel level;
+    const char* name;
     Stones stones;
+    std::set<Point> kept[3];  // Easy, Normal, Hard
   };
   const Case cases[] = {
-      {AI::AILevel::Easy, {{4, 4, 1}, {9, 8, -1}, {8, 8, 1}, {5, 7, -1}}},
-      {AI::AILevel::Normal,
+      {"fifty below", {{4, 4, 1}, {9, 8, -1}, {8, 8, 1}, {5, 7, -1}}, {fiftyBelow, bestOfFirst, bestOfFirst}},
+      {"ten below",
        {{7, 7, 1}, {5, 9, -1}, {5, 5, 1}, {10, 4, -1}, {10, 10, 1}, {9, 8, -1}, {4, 6, 1}, {8, 6, -1}, {7, 6, 1},
-        {4, 5, -1}}},
+        {4, 5, -1}},
+       {{{6, 6}, {8, 8}}, {{6, 6}, {8, 8}}, {{6, 6}}}},
   };
+  Engine::LogCapture quiet;
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.level));
-    Match match(0, false, 7);
-    match.With(c.stones);
-    AI& ai = match.Ai();
-    std::map<Point, int> marks;
-    int best = 0;
-    for (int x = 0; x < 15; ++x) {
-      for (int y = 0; y < 15; ++y) {
-        if (ai.chessBoard[x][y] != 0) continue;
-        marks[{x, y}] = ai.GetMark(x, y);
-        best = std::max(best, marks[{x, y}]);
+    for (int level = 0; level < 3; ++level) {
+      SCOPED_TRACE(testing::Message() << c.name << " level " << level);
+      Match match(0, false, 7);
+      match.With(c.stones);
+      AI& ai = match.Ai();
+      ai.aiLevel = Levels[level];
+      std::set<Point> picked;
+      for (int i = 0; i < 300; ++i) {
+        const AI::ChessPoint p = ai.GetBest();
+        picked.insert({p.row, p.column});
+        EXPECT_EQ(p.type, ai.aiType);
       }
+      EXPECT_EQ(picked, c.kept[level]);
     }
-    std::set<Point> kept;
-    bool boundary = false;
-    for (const auto& [point, mark] : marks) {
-      if (mark >= best - AI::Margin(c.level)) kept.insert(point);
-      boundary = boundary || mark == best - AI::Margin(c.level);
-    }
-    ASSERT_TRUE(boundary);
-    ai.aiLevel = c.level;
-    std::set<Point> picked;
-    for (int i = 0; i < 400; ++i) {
-      const AI::ChessPoint p = ai.GetBest();
-      picked.insert({p.row, p.column});
-      EXPECT_EQ(p.type, ai.aiType);
-    }
-    EXPECT_EQ(picked, kept);
   }
 }
 

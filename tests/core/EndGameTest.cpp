@@ -12,6 +12,8 @@
 #include "engine/ResourceError.h"
 #include "framework/json/JToken.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "framework/resources/AssetPackWriter.h"
 #include "tests/engine/ImageFiles.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/support/TempDir.h"
@@ -27,7 +29,9 @@ using OriPlugin::Data::Json::JsonError;
 class EndGameBooks : public ::testing::Test {
  protected:
   EndGameBooks() {
+    Engine::Runtime::Reset();  // a fresh loader, which maps the download folder below
     Engine::DataFolders::SetBuiltInResources(dir.Path());
+    Engine::DataFolders::SetWritableData(data.Path());
     Write("index", R"([{"name": "入门"}, {"name": "进阶"}, {"name": "高手"}])");
     Write("1", R"([{"name": "first", "FEN": "7b", "moveList": [{"v": 1799}, {"v": 1800}, {"v": 2056}]},
                    {"FEN": "255"},
@@ -36,6 +40,7 @@ class EndGameBooks : public ::testing::Test {
     client.player.unlockedEndGame = JObject();
   }
   ~EndGameBooks() override {
+    Engine::Runtime::Reset();
     Engine::DataFolders::Reset();
     LocalText::Install({}, {});
   }
@@ -43,10 +48,17 @@ class EndGameBooks : public ::testing::Test {
     std::filesystem::create_directories(dir.Path() / "Book/EndGame");
     std::ofstream(dir.Path() / "Book/EndGame" / (name + ending), std::ios::binary) << text;
   }
+  // A downloaded pack replacing the resource at Book/EndGame/<name>.
+  void Patch(const std::string& name, const std::string& entry, const std::string& type, const std::string& bytes) {
+    std::filesystem::create_directories(data.Path() / "Update");
+    std::ofstream(data.Path() / "Update" / ("Book_!_EndGame_!_" + name), std::ios::binary)
+        << OriPlugin::Update::AssetPackWriter().Add(entry, type, bytes).ToBytes();
+  }
   void Store(const std::string& progressJson) { client.player.unlockedEndGame = JObject::Parse(progressJson); }
   std::string Stored() const { return client.player.unlockedEndGame.ToString(); }
 
   Gomoku::Test::TempDir dir;
+  Gomoku::Test::TempDir data;
   FakeClient client;
 };
 
@@ -175,6 +187,29 @@ TEST_F(EndGameBooks, NamesFollowTheLanguage) {
 }  // namespace
 
 namespace {
+
+// A downloaded patch replaces the index, a chapter and the atlas; what it
+// does not patch still comes from the built-in books.
+TEST_F(EndGameBooks, DownloadedPatchesReplaceTheBuiltInBooksAndAtlas) {
+  Write("EndGame", Engine::Testing::EncodePng(1, {{255, 0, 0, 255}}), ".png");
+  Write("EndGame", R"({"sprites": [{"name": "Img1", "rect": [0, 0, 1, 1]}]})", ".atlas");
+  Patch("index", "index", ".json", R"([{"name": "补丁一"}, {"name": "补丁二"}])");
+  Patch("1", "1", ".json", R"([{"name": "patched", "FEN": "bB", "moveList": [{"v": 2056}]}])");
+  Patch("EndGame", "NotTheAtlas", ".atlas", "{}");  // a patch without the asset hides the built-in one
+  LocalText::Install({}, [] { return true; });
+
+  const auto chapters = EndGameChapterInfo::Load();
+  ASSERT_EQ(chapters.size(), 2u);
+  EXPECT_EQ(chapters[0].Name, "补丁一");
+  EXPECT_EQ(chapters[1].Name, "补丁二");
+  EXPECT_EQ(chapters[0].Img, nullptr);
+
+  const auto patched = EndGameChapter::Load(1);
+  ASSERT_EQ(patched->MaxIndex(), 1);
+  EXPECT_EQ(patched->GetLevel(1)->Name, "patched");
+  EXPECT_EQ(patched->GetLevel(1)->MoveList, std::vector<int>{2056});
+  EXPECT_EQ(EndGameChapter::Load(3)->MaxIndex(), 2);  // built in
+}
 
 TEST_F(EndGameBooks, ChapterImagesComeFromTheAtlasWhenThereIsOne) {
   for (const auto& chapter : EndGameChapterInfo::Load()) EXPECT_EQ(chapter.Img, nullptr);  // no atlas

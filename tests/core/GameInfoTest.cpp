@@ -55,17 +55,18 @@ TEST_F(GameInfoTest, FactoriesSetSidesDepthsAndPresets) {
     int mySide, depth0, depth1;
     const TimeOption* option;
     bool autoReady;
+    int computerColour;  // the local player holds black, so the computer plays white
   };
   const Row rows[] = {
-      {"LocalAi", GameInfo::LocalAi(3, opp), GameMode::LocalAi, 0, 0, 3, nullptr, false},
-      {"LocalPvp", GameInfo::LocalPvp(), GameMode::LocalPvp, 0, 0, 0, nullptr, false},
-      {"LocalEndGame", GameInfo::LocalEndGame(nullptr, true), GameMode::LocalEndGame, 0, 0, 5, nullptr, false},
-      {"OnlinePvp Rank", GameInfo::OnlinePvp(OnlineGameMode::Rank), GameMode::OnlinePvp, 0, 0, 0, rank, true},
+      {"LocalAi", GameInfo::LocalAi(3, opp), GameMode::LocalAi, 0, 0, 3, nullptr, false, -1},
+      {"LocalPvp", GameInfo::LocalPvp(), GameMode::LocalPvp, 0, 0, 0, nullptr, false, -1},
+      {"LocalEndGame", GameInfo::LocalEndGame(nullptr, true), GameMode::LocalEndGame, 0, 0, 5, nullptr, false, -1},
+      {"OnlinePvp Rank", GameInfo::OnlinePvp(OnlineGameMode::Rank), GameMode::OnlinePvp, 0, 0, 0, rank, true, -1},
       {"OnlinePvp Normal5", GameInfo::OnlinePvp(OnlineGameMode::Normal5), GameMode::OnlinePvp, 0, 0, 0, normal5,
-       false},
-      {"OnlineBattle", GameInfo::OnlineBattle(), GameMode::OnlinePvp, 0, 0, 0, friendRoom, true},
+       false, -1},
+      {"OnlineBattle", GameInfo::OnlineBattle(), GameMode::OnlinePvp, 0, 0, 0, friendRoom, true, -1},
       {"ViewRecord", GameInfo::ViewRecord(record, recordMe, opp, false), GameMode::ViewRecord, 0, -1, -1, nullptr,
-       false},
+       false, -1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -77,7 +78,7 @@ TEST_F(GameInfoTest, FactoriesSetSidesDepthsAndPresets) {
     EXPECT_EQ(r.info->AutoReady, r.autoReady);
     EXPECT_EQ(r.info->deskInfo, nullptr);
     EXPECT_EQ(r.info->MyPlayer, r.mode == GameMode::ViewRecord ? recordMe : me);
-    EXPECT_EQ(r.info->ChessColor(), r.mySide != 0 ? 1 : -1);
+    EXPECT_EQ(r.info->ChessColor(), r.computerColour);
   }
   EXPECT_EQ(rows[0].info->OppPlayer, opp);
   EXPECT_TRUE(rows[2].info->FromShare);

@@ -43,4 +43,26 @@ TEST(SelfPlayTest, GamesKeepTheComputersGridEqualToTheBoard) {
   }
 }
 
+// Late, crowded boards leave a black computer forbidden points with a high
+// defence value; it may lose by a forbidden stone only when no legal point
+// is left.
+TEST(SelfPlayTest, ABlackComputerUnderTheRuleTakesAForbiddenPointOnlyWhenNoOtherIsLeft) {
+  Engine::LogCapture quiet;
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    PositionRig rig(MatchSetup{GameMode::LocalPvp, 0, {}}, seed);
+    rig.Start(true);
+    if (PlaySelfGame(rig.Pos, AI::AILevel::Hard, AI::AILevel::Hard) != SelfPlayEnd::BlackForbidden) continue;
+    const Engine::Vector2 last = CChessUtil::MV2LOC(rig.Pos.mvList.back());
+    AI& ai = *rig.Pos.Ai;
+    ai.chessBoard[static_cast<int>(last.x)][static_cast<int>(last.y)] = 0;
+    for (int x = 0; x < BoardSize; ++x) {
+      for (int y = 0; y < BoardSize; ++y) {
+        if (ai.chessBoard[x][y] != 0) continue;
+        EXPECT_GT(ai.GetType(x, y, 1), AI::TypeForbiddenBase) << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -19,9 +19,10 @@ using OriPlugin::Data::Json::JObject;
 
 namespace {
 
-constexpr int Margin = 10;  // from the sprite's edge to the outer lines
-constexpr float Gap = static_cast<float>(ChapterAtlas::SpriteSize - 2 * Margin) / (BoardSize - 1);
+constexpr int Margin = 8;  // from the board's edge to the outer lines
+constexpr float Gap = static_cast<float>(ChapterAtlas::BoardSide - 2 * Margin) / (BoardSize - 1);
 constexpr float StoneRadius = Gap * 0.46f;
+constexpr int DigitScale = 3;  // pixels per dot of the 5 x 7 digits
 
 constexpr Color32 WoodLight{226, 184, 112, 255};
 constexpr Color32 WoodDark{204, 158, 88, 255};
@@ -32,7 +33,20 @@ constexpr Color32 BlackShine{110, 110, 118, 255};
 constexpr Color32 WhiteEdge{110, 110, 104, 255};
 constexpr Color32 White{246, 244, 236, 255};
 
+constexpr Color32 Easy{64, 150, 72, 255};
+constexpr Color32 Hard{196, 48, 40, 255};
+constexpr Color32 Ink{255, 255, 255, 255};
+
 constexpr int StarPoints[5][2] = {{3, 3}, {11, 3}, {7, 7}, {3, 11}, {11, 11}};
+
+// Digits 0-9 as seven rows of five dots, the top row first, the leftmost dot the highest bit.
+constexpr uint8_t Digits[10][7] = {
+    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
+    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
+    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
+    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
+    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
+};
 
 uint8_t Mix(uint8_t from, uint8_t to, float t) {
   return static_cast<uint8_t>(std::lround(from + (to - from) * t));
@@ -50,7 +64,9 @@ void ChapterAtlas::Write(const std::filesystem::path& folder, const std::vector<
   JArray sprites;
   for (int i = 0; i < count; ++i) {
     const int left = i * SpriteSize;
-    DrawBoard(image, left, 0, boards[i]);
+    DrawWood(image, left, 0, SpriteSize);
+    DrawBoard(image, left + (SpriteSize - BoardSide) / 2, 0, BoardSide, boards[i]);
+    DrawBand(image, left, i + 1, count);
     JObject sprite;
     sprite.Add("name", "Img" + std::to_string(i + 1));
     sprite.Add("rect", JArray(std::vector<int>{left, 0, SpriteSize, SpriteSize}));
@@ -67,18 +83,54 @@ void ChapterAtlas::Write(const std::filesystem::path& folder, const std::vector<
   if (!out) throw std::runtime_error("Cannot write the chapter atlas");
 }
 
-void ChapterAtlas::DrawBoard(Engine::Texture2D& image, int left, int bottom, const BoardGrid& grid) {
-  // Wood with a soft grain: a few slow waves across the rows.
+void ChapterAtlas::DrawBand(Engine::Texture2D& image, int left, int chapter, int chapters) {
+  const float difficulty = chapters > 1 ? static_cast<float>(chapter - 1) / static_cast<float>(chapters - 1) : 0.0f;
+  const Color32 band = Mix(Easy, Hard, difficulty);
+  const Color32 empty = Mix(band, Color32{0, 0, 0, 255}, 0.45f);
   for (int x = 0; x < SpriteSize; ++x) {
-    for (int y = 0; y < SpriteSize; ++y) {
-      const bool edge = x < 2 || y < 2 || x >= SpriteSize - 2 || y >= SpriteSize - 2;
+    for (int y = SpriteSize - BandHeight; y < SpriteSize; ++y) image.SetPixel(left + x, y, band);
+  }
+  DrawNumber(image, left + 8, SpriteSize - BandHeight + (BandHeight - 7 * DigitScale) / 2, chapter, Ink);
+  for (int i = 0; i < chapters; ++i) {
+    DrawDisc(image, static_cast<float>(left + PipCentreX(i)), static_cast<float>(PipCentreY),
+             static_cast<float>(PipRadius), i < chapter ? Ink : empty);
+  }
+}
+
+void ChapterAtlas::DrawNumber(Engine::Texture2D& image, int left, int bottom, int number, Color32 color) {
+  const std::string text = std::to_string(number);
+  for (size_t k = 0; k < text.size(); ++k) {
+    const uint8_t* rows = Digits[text[k] - '0'];
+    const int glyphLeft = left + static_cast<int>(k) * 6 * DigitScale;
+    for (int row = 0; row < 7; ++row) {
+      for (int dot = 0; dot < 5; ++dot) {
+        if ((rows[row] & (0x10 >> dot)) == 0) continue;
+        for (int px = 0; px < DigitScale; ++px) {
+          for (int py = 0; py < DigitScale; ++py) {
+            image.SetPixel(glyphLeft + dot * DigitScale + px, bottom + (6 - row) * DigitScale + py, color);
+          }
+        }
+      }
+    }
+  }
+}
+
+// Wood with a soft grain (a few slow waves across the rows) in a frame.
+void ChapterAtlas::DrawWood(Engine::Texture2D& image, int left, int bottom, int side) {
+  for (int x = 0; x < side; ++x) {
+    for (int y = 0; y < side; ++y) {
+      const bool edge = x < 2 || y < 2 || x >= side - 2 || y >= side - 2;
       const float grain = 0.5f + 0.5f * std::sin(y * 0.35f + std::sin(x * 0.05f) * 2.0f);
       image.SetPixel(left + x, bottom + y, edge ? Frame : Mix(WoodLight, WoodDark, grain * 0.6f));
     }
   }
+}
+
+void ChapterAtlas::DrawBoard(Engine::Texture2D& image, int left, int bottom, int side, const BoardGrid& grid) {
+  DrawWood(image, left, bottom, side);
   // Board point (bx, by) lies at pixel (Margin + bx * Gap, top - Margin - by * Gap): y = 0 is the top row.
   const auto px = [&](int bx) { return left + Margin + bx * Gap; };
-  const auto py = [&](int by) { return bottom + SpriteSize - 1 - Margin - by * Gap; };
+  const auto py = [&](int by) { return bottom + side - 1 - Margin - by * Gap; };
   for (int i = 0; i < BoardSize; ++i) {
     const int lineX = static_cast<int>(std::lround(px(i)));
     const int lineY = static_cast<int>(std::lround(py(i)));

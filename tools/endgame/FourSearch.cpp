@@ -54,9 +54,11 @@ int FourSearch::ShortestWin(int maxStones) {
   return 0;
 }
 
-std::vector<int> FourSearch::CleanLine(int stones) {
+std::vector<int> FourSearch::CleanLine(int stones, const LineFilter& accept) {
   std::vector<int> line;
+  accept_ = &accept;
   if (!Wins(stones, true, &line) || OutOfBudget()) line.clear();
+  accept_ = nullptr;
   return line;
 }
 
@@ -105,6 +107,11 @@ bool FourSearch::WinsWithFour(BoardPoint four, int stones, bool clean, std::vect
       if (won && line) {
         line->push_back(fives[i].Code());
         line->push_back(fives[i == 0 ? 1 : 0].Code());
+        // A refused line is searched past, for another of the same length.
+        if (accept_ && !(*accept_)(*line)) {
+          line->resize(line->size() - 2);
+          won = false;
+        }
       }
     }
   } else if (fives.size() == 1 && stones >= 3) {

@@ -3,6 +3,7 @@
 // every black stone but the last makes a four, white blocks it, and a stone
 // that leaves two five points wins, since white can block only one.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,9 +19,13 @@ class FourSearch {
   // makes a four that black's next four answers; 0 when none is found
   // within maxStones or the search runs out of its budget.
   int ShortestWin(int maxStones);
+  // Answers whether a whole line (move codes from black's first stone) may be a book line.
+  using LineFilter = std::function<bool(const std::vector<int>&)>;
+
   // A win in exactly `stones` black stones where no white stone makes a
-  // four, as move codes from black's first stone to the five; empty if none.
-  std::vector<int> CleanLine(int stones);
+  // four and that `accept` takes, as move codes from black's first stone to
+  // the five; empty if none.
+  std::vector<int> CleanLine(int stones, const LineFilter& accept);
   // How many first stones win within `stones` black stones.
   int WinningStarts(int stones);
   // How many first stones make a four at all.
@@ -38,6 +43,7 @@ class FourSearch {
   void Take(BoardPoint p, int color);
 
   BoardGrid grid_;
+  const LineFilter* accept_ = nullptr;
   uint64_t hash_ = 0;
   long nodes_ = 0;
   // Positions known to lose, by hash, with the most stones they were tried with.

@@ -1,5 +1,7 @@
 #include "tools/endgame/PuzzleHunt.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "core/AI.h"
@@ -8,6 +10,7 @@
 #include "core/IPositionHost.h"
 #include "core/VeDidaPosition.h"
 #include "tools/endgame/BoardPoint.h"
+#include "tools/endgame/BookLine.h"
 #include "tools/endgame/FourSearch.h"
 #include "tools/endgame/Threats.h"
 
@@ -21,11 +24,26 @@ class NoSettings : public ICoreSettings {
 
 }  // namespace
 
-PuzzleHunt::PuzzleHunt(uint64_t seed, std::map<int, int> wanted) : random_(seed), wanted_(std::move(wanted)) {}
+PuzzleHunt::PuzzleHunt(uint64_t seed, std::map<int, int> wanted, TakenPositions& taken)
+    : seed_(seed), random_(seed), wanted_(std::move(wanted)), taken_(taken) {}
 
 bool PuzzleHunt::Run(int maxGames) {
-  for (int game = 0; game < maxGames && LongestWanted() > 0; ++game) PlayGame();
+  for (int game = 1; game <= maxGames && LongestWanted() > 0; ++game) {
+    PlayGame();
+    if (game % ProgressEvery == 0) Report(game);
+  }
   return LongestWanted() == 0;
+}
+
+void PuzzleHunt::Report(int games) const {
+  std::fprintf(stderr, "seed %llu, %d games:", static_cast<unsigned long long>(seed_), games);
+  for (const auto& [stones, levels] : found_) {
+    ShapeTally tally;
+    for (const Puzzle& level : levels) tally.Add(level.shape);
+    std::fprintf(stderr, " %d stones %zu (%d %d %d; %d %d %d);", stones, levels.size(), tally.shapes[0],
+                 tally.shapes[1], tally.shapes[2], tally.fourThrees, tally.brokenFours, tally.edgeFours);
+  }
+  std::fprintf(stderr, "\n");
 }
 
 bool PuzzleHunt::Wanted(int blackStones) const {
@@ -33,6 +51,20 @@ bool PuzzleHunt::Wanted(int blackStones) const {
   if (want == wanted_.end()) return false;
   const auto have = found_.find(blackStones);
   return (have == found_.end() ? 0 : static_cast<int>(have->second.size())) < want->second;
+}
+
+bool PuzzleHunt::Fits(int blackStones, const LineShape& shape) const {
+  const int quota = wanted_.at(blackStones);
+  const auto have = found_.find(blackStones);
+  if (have == found_.end()) return true;
+  const std::vector<Puzzle>& levels = have->second;
+  const auto count = [&](auto&& pred) { return static_cast<int>(std::count_if(levels.begin(), levels.end(), pred)); };
+  if (count([&](const Puzzle& p) { return p.shape.shape == shape.shape; }) >= quota / 2) return false;
+  // The last tenth of the places is kept for the rarer fours.
+  const int reserved = quota - quota / 10;
+  if (!shape.brokenFour && count([](const Puzzle& p) { return !p.shape.brokenFour; }) >= reserved) return false;
+  if (!shape.edgeFour && count([](const Puzzle& p) { return !p.shape.edgeFour; }) >= reserved) return false;
+  return true;
 }
 
 int PuzzleHunt::LongestWanted() const {
@@ -93,15 +125,21 @@ bool PuzzleHunt::ComputerMove(VeDidaPosition& pos, int level) {
 bool PuzzleHunt::Consider(const BoardGrid& grid) {
   // Black is to find the win: neither side may hold a four already.
   if (!Threats::FivePoints(grid, 1).empty() || !Threats::FivePoints(grid, -1).empty()) return false;
+  if (FourSearch(grid).FourStarts() < MinFourStarts) return false;
   const int stones = FourSearch(grid).ShortestWin(LongestWanted());
   if (stones == 0 || !Wanted(stones)) return false;
-  std::vector<int> line = FourSearch(grid).CleanLine(stones);
-  if (line.empty() || !seen_.insert(SymmetryKey(grid)).second) return false;
+  LineShape shape;
+  std::vector<int> line = FourSearch(grid).CleanLine(stones, [&](const std::vector<int>& candidate) {
+    const BookLine book(grid, candidate);
+    shape = book.Shape();
+    return !book.HasShortCut() && Fits(stones, shape);
+  });
+  if (line.empty() || !taken_.Take(SymmetryKey(grid))) return false;
 
   FourSearch counts(grid);
   const int starts = counts.WinningStarts(stones);
   if (counts.OutOfBudget() || starts == 0) return false;
   const double hardness = static_cast<double>(counts.FourStarts()) / starts;
-  found_[stones].push_back(Puzzle{grid, std::move(line), hardness});
+  found_[stones].push_back(Puzzle{grid, std::move(line), hardness, shape});
   return true;
 }
