@@ -10,7 +10,7 @@ using OriPlugin::Data::Json::JObject;
 bool RewardedAds::IsVideoReady() const { return ads_.IsVideoReady(""); }
 
 void RewardedAds::PlayVideo(const std::string& placement, std::function<void(const JObject& result)> onEnd) {
-  // The sound root has no music of its own yet, so nothing pauses at the start.
+  // The sound root plays no music, so nothing pauses at the start.
   ads_.ShowVideo(placement, nullptr, [onEnd = std::move(onEnd)](const JObject& result) {
     if (onEnd) onEnd(result);
   });
