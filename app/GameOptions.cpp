@@ -31,6 +31,13 @@ std::optional<int> PositiveCount(const std::string& text) {
   return count;
 }
 
+// The link speaks WebSocket only; anything else would fail later and quietly.
+bool IsLinkAddress(std::string_view address) {
+  for (const std::string_view scheme : {"ws://", "wss://"})
+    if (address.size() > scheme.size() && address.substr(0, scheme.size()) == scheme) return true;
+  return false;
+}
+
 // Reads the option at argv[i] into options; false when it is none of ours.
 bool ReadOption(GameOptions& options, int argc, const char* const* argv, int& i) {
   const std::string_view arg = argv[i];
@@ -44,6 +51,7 @@ bool ReadOption(GameOptions& options, int argc, const char* const* argv, int& i)
   } else if (auto server = Value("--server", argc, argv, i)) {
     options.server = *server;
     if (server->empty()) options.error = "--server takes an address";
+    else if (!IsLinkAddress(*server)) options.error = "--server takes a ws:// or wss:// address, not \"" + *server + "\"";
   } else if (auto file = Value("--screenshot", argc, argv, i)) {
     options.screenshot = *file;
     if (file->empty()) options.error = "--screenshot takes a file";

@@ -6,6 +6,7 @@
 
 #include "client/Client.h"
 #include "client/ClientConfig.h"
+#include "client/NetworkModule.h"
 #include "core/services/LocalText.h"
 #include "engine/text/GlyphAtlas.h"
 #include "framework/localization/Localization.h"
@@ -50,8 +51,9 @@ void GameStart::SetUp(std::optional<LanguageEnum> commandLine) {
   OriUI::UiGrey::InitOnFirstScene();
 }
 
-void GameStart::StartClient(bool tv) {
+void GameStart::StartClient(bool tv, const std::string& server) {
   ClientConfig::TVModeOption = tv;
+  NetworkModule::ServerOption = server;
   Client::Create()->Init({});
 }
 

@@ -4,6 +4,7 @@
 // grey-out material of disabled buttons (made when the first scene has
 // loaded); and the client that each load of the menu scene starts.
 #include <optional>
+#include <string>
 
 #include "framework/localization/LanguageEnum.h"
 
@@ -13,9 +14,10 @@ class GameStart {
  public:
   // commandLine: the language asked for with --lang, when there is one.
   static void SetUp(std::optional<OriPlugin::Localization::LanguageEnum> commandLine);
-  // Makes the persistent client (its configuration in the TV preset or not)
-  // and starts its modules against the registered host.
-  static void StartClient(bool tv);
+  // Makes the persistent client (its configuration in the TV preset or not,
+  // its game server the given address unless empty) and starts its modules
+  // against the registered host.
+  static void StartClient(bool tv, const std::string& server = {});
 };
 
 }  // namespace Gomoku

@@ -81,7 +81,7 @@ int RunWindow(const Gomoku::GameOptions& options, Clock::time_point launched) {
   Engine::DesktopHost::Install();
   AppAudioManager audio;
   Engine::SceneManager::RegisterScene("Menu", [&] {
-    Gomoku::GameStart::StartClient(options.tv);
+    Gomoku::GameStart::StartClient(options.tv, options.server);
     LocalGame::Open(options.tv, design);
   });
   Engine::SceneManager::LoadScene("Menu");

@@ -12,6 +12,7 @@
 #include "client/IPlayerWallet.h"
 #include "client/KibuAds.h"
 #include "client/NativeModule.h"
+#include "client/RewardedAds.h"
 
 class ClientConfig;
 
@@ -55,6 +56,8 @@ class AdsModule : public BaseModule {
 
   // The house-advert client; none outside TV mode.
   KibuAds* Kibu() const { return kibuAds_.get(); }
+  // This module as the player module's rewarded adverts.
+  IRewardedAds& Rewarded() { return rewarded_; }
 
  private:
   bool Removed() const;
@@ -66,4 +69,5 @@ class AdsModule : public BaseModule {
   const ClientConfig& config_;
   WalletAccess wallet_;
   std::unique_ptr<KibuAds> kibuAds_;
+  RewardedAds rewarded_{*this};
 };

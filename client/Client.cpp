@@ -87,6 +87,7 @@ void Client::AddModules() {
   AddModule(WordFilter);
   AddModule(Player, *Network);
   AddModule(Friend, *Network);
+  Player->Ads = &Ads->Rewarded();
   services_ = std::make_unique<ClientServices>(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The rewarded adverts as the player module offers them: the platform's
-// videos and the publisher's house advert.
+// The adverts as the player module uses them: the platform's rewarded
+// videos, the publisher's house advert, and taking down what shows once the
+// player has bought the removal of adverts.
 #include <functional>
 #include <string>
 
@@ -17,4 +18,6 @@ class IRewardedAds {
   virtual bool IsKibuAdReady() const = 0;
   // onReward runs when the house advert reports its reward.
   virtual void ShowKibuAd(std::function<void()> onReward) = 0;
+  // Hides the banner, the floating and the native advert.
+  virtual void HideRemovable() = 0;
 };

@@ -57,10 +57,15 @@ const std::string& NetworkModule::DefaultUrl() {
   return url;
 }
 
+std::string NetworkModule::ServerUrl() const {
+  if (!ServerOption.empty()) return ServerOption;
+  return client_.Config->Item("GameServerURL").OptString(DefaultUrl());
+}
+
 void NetworkModule::Init(Action cb) {
   ws_ = client_.gameObject()->AddComponent<WsClient>();
   WsClient& ws = *ws_;
-  ws.URL = client_.Config->Item("GameServerURL").OptString(DefaultUrl());
+  ws.URL = ServerUrl();
   ws.TrustPem = TrustPem;
   ws.AutoReconnect = true;
   ws.AutoPing = true;
@@ -83,7 +88,7 @@ void NetworkModule::Destroy() {
 }
 
 std::string NetworkModule::HttpEntry() const {
-  std::string url = ws_ ? ws_->URL : client_.Config->Item("GameServerURL").OptString(DefaultUrl());
+  std::string url = ws_ ? ws_->URL : ServerUrl();
   // "ws:" becomes "http:" and "wss:" "https:"; the rest stays.
   if (url.rfind("ws", 0) == 0) url.replace(0, 2, "http");
   return url + "http";

@@ -38,6 +38,9 @@ class NetworkModule : public BaseModule, public INetworkModule {
 
   // The game server's address unless the configuration's "GameServerURL" names one.
   static const std::string& DefaultUrl();
+  // An address given on the desktop's command line; it wins over the
+  // configuration. Empty: none.
+  static inline std::string ServerOption;
 
   explicit NetworkModule(Client& client) : client_(client) {}
 
@@ -61,6 +64,7 @@ class NetworkModule : public BaseModule, public INetworkModule {
   std::string TrustPem;
 
  private:
+  std::string ServerUrl() const;
   void OnConnected();
   void OnClosed();
   void PreCheck(Action next);

@@ -219,7 +219,9 @@ void PlayerModule::CDKEY(int coin, Done onDone) {
 void PlayerModule::RemoveAD() {
   if (!network_.IsLogin()) return;
   network_.Req("User.RemoveAD", JObject(), true, [this](const RPCResp& resp) {
-    if (resp.Success()) SetRemovedAD(true);
+    if (!resp.Success()) return;
+    if (Ads) Ads->HideRemovable();
+    SetRemovedAD(true);
   });
 }
 

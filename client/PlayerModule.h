@@ -104,7 +104,7 @@ class PlayerModule : public BaseModule, public IPlayerModule, public IPlayerWall
   };
   // Opens the gift's dialog; the returned action closes it.
   static inline std::function<Action(WatchAdDialog)> ShowWatchAd;
-  // The rewarded adverts; none until the advert module offers them.
+  // The advert module's rewarded adverts, set by the client.
   IRewardedAds* Ads = nullptr;
 
   // The log-in reply's part of the player: the id adopted first, then the

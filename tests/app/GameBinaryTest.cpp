@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/FakeGameServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(GameBinaryTest, HelpPrintsTheOptionsAndExits) {
 }
 
 TEST_F(GameBinaryTest, BadOptionsAreRefusedWithTheHelp) {
-  for (const char* args : {"--fullscreen", "--frames 0", "--frames ten", "--screenshot"}) {
+  for (const char* args : {"--fullscreen", "--frames 0", "--frames ten", "--screenshot", "--server http://x/"}) {
     const GameRun run = Run(args);
     EXPECT_EQ(run.status, 2) << args;
     EXPECT_TRUE(Has(run.output, "--data-dir")) << run.output;
@@ -88,6 +89,18 @@ TEST_F(GameBinaryTest, EachPresetWritesAPictureOfItsShape) {
     EXPECT_GT(picture->w, 100);
     SDL_FreeSurface(picture);
   }
+}
+
+// Enough frames of a screenshot run for the link to open and the first call to go out.
+TEST_F(GameBinaryTest, TheServerOptionIsWhereTheClientLogsIn) {
+  Gomoku::Test::FakeGameServer server;
+  server.Answer("User.Online", "{}");
+  const GameRun run = Shot("--server " + server.Url() + " --screenshot " + File("shot.png") + " --frames 300");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(Has(run.output, "[App] game server " + server.Url())) << run.output;
+  const auto calls = server.FramesOfKind("Req");
+  ASSERT_FALSE(calls.empty()) << run.output;
+  EXPECT_EQ(Gomoku::Test::FakeGameServer::ActionOf(calls.front()), "User.Online");
 }
 
 TEST_F(GameBinaryTest, AnUnwritablePictureFails) {

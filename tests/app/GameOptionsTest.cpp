@@ -58,6 +58,8 @@ TEST(GameOptionsTest, RefusesWhatItDoesNotKnow) {
       {{"--frames=3x"}, "--frames takes a whole number above 0, not \"3x\""},
       {{"--screenshot"}, "--screenshot takes a file"},
       {{"--server="}, "--server takes an address"},
+      {{"--server", "http://game.example/"}, "--server takes a ws:// or wss:// address, not \"http://game.example/\""},
+      {{"--server", "ws://"}, "--server takes a ws:// or wss:// address, not \"ws://\""},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse(c.args).error, c.error) << c.args.front();
 }

@@ -1,20 +1,27 @@
 // The start-up of the game itself: the language it chooses, the text tables
-// behind the game core's look-ups and the grey material.
+// behind the game core's look-ups, the grey material and the game server the
+// client links to.
 #include "app/GameStart.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "client/Client.h"
+#include "client/ClientConfig.h"
+#include "client/NetworkModule.h"
 #include "core/services/LocalText.h"
 #include "engine/DataFolders.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
+#include "engine/native/DesktopHost.h"
+#include "engine/native/NativeHost.h"
 #include "framework/localization/DeviceLanguage.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/security/EncryptedPrefs.h"
+#include "tests/support/FakeGameServer.h"
 #include "tests/support/TempDir.h"
 #include "ui/util/UiGrey.h"
 
@@ -36,6 +43,11 @@ class GameStartTest : public ::testing::Test {
     DeviceLanguage::SetSource([this] { return device_; });
   }
   void TearDown() override {
+    if (Client* client = Client::Ins()) client->Destroy();
+    Engine::Runtime::Tick(0);
+    NetworkModule::ServerOption.clear();
+    ClientConfig::TVModeOption.reset();
+    Engine::NativeHosts::Reset();
     DeviceLanguage::SetSource(nullptr);
     LocalText::Install({}, {});
     OriPlugin::Localization::LocalizedDict::Ins().UnLoad();
@@ -83,6 +95,24 @@ TEST_F(GameStartTest, TheGameCoreReadsTheTextsOfTheStartLanguage) {
   GameStart::SetUp(LanguageEnum::zht);
   EXPECT_EQ(LocalText::Get("ChapterIndex", {"3"}), "第3章");
   EXPECT_TRUE(LocalText::IsChinese());
+}
+
+// The desktop's --server: the client links to that address and logs in there.
+TEST_F(GameStartTest, TheServerOptionIsTheAddressTheClientLinksTo) {
+  Gomoku::Test::FakeGameServer server;
+  GameStart::SetUp(std::nullopt);
+  Engine::DesktopHost::Install();
+  GameStart::StartClient(false, server.Url());
+  const auto frame = [] { Engine::Runtime::Tick(0.016f); };
+  ASSERT_TRUE(Gomoku::Test::PumpUntil(frame, [] { return Client::IsInited(); }));
+  EXPECT_EQ(Client::Ins()->Network->Ws()->URL, server.Url());
+  const bool loggedIn = Gomoku::Test::PumpUntil(frame, [&] {
+    for (const std::string& req : server.FramesOfKind("Req"))
+      if (Gomoku::Test::FakeGameServer::ActionOf(req) == "User.Online") return true;
+    return false;
+  });
+  EXPECT_TRUE(loggedIn);
+  EXPECT_EQ(server.Connections(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "client/IRewardedAds.h"
 #include "client/PlayerModule.h"
@@ -29,6 +30,10 @@ class FakeRewardedAds : public IRewardedAds {
   }
   bool IsKibuAdReady() const override { return kibuReady; }
   void ShowKibuAd(std::function<void()> onReward) override { kibuReward = std::move(onReward); }
+  void HideRemovable() override {
+    ++hidden;
+    if (onHide) onHide();
+  }
 
   void End(bool watched) {
     JObject result;
@@ -42,6 +47,8 @@ class FakeRewardedAds : public IRewardedAds {
   std::vector<std::string> played;
   std::function<void(const JObject&)> pending;
   std::function<void()> kibuReward;
+  int hidden = 0;
+  std::function<void()> onHide;
 };
 
 // A local moment of 10 March 2026.
@@ -150,6 +157,77 @@ TEST_F(PlayerRewardsTest, UnreadableStampsCountAsNever) {
   EXPECT_EQ(player->LastEnterAIGameTime(), 0);
   player->SetLastEnterLoaclEndGameTime(LocalAt(23, 59, 59));
   EXPECT_EQ(Prefs::GetString("-1LastEnterLoaclEndGame", ""), std::to_string(LocalAt(23, 59, 59)));
+}
+
+// The adverts come down while the flag is still off: once it is on, the
+// advert module would skip the hide calls.
+TEST_F(PlayerRewardsTest, ABoughtRemovalHidesTheShownAdvertsBeforeTheFlagIsSet) {
+  client.network.isLogin = true;
+  player->RemoveAD();
+  Fail(*CallsOf("User.RemoveAD").at(0), "refused");
+  EXPECT_EQ(ads.hidden, 0);
+  EXPECT_FALSE(player->RemovedAD());
+
+  std::optional<bool> removedWhenHidden;
+  ads.onHide = [&] { removedWhenHidden = player->RemovedAD(); };
+  player->RemoveAD();
+  Succeed(*CallsOf("User.RemoveAD").at(1), "{}");
+  EXPECT_EQ(ads.hidden, 1);
+  EXPECT_EQ(removedWhenHidden, false);
+  EXPECT_TRUE(player->RemovedAD());
+}
+
+// The player module's adverts on a started client are the advert module's,
+// through the scriptable host.
+class StartedRewardsTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    host->Script(IdOf("isVideoAdsReady"), FakeNativeHost::Reply::Returns(true));
+    FakeNativeHost::Reply watched(FakeNativeHost::When::Now, R"({"Status":true})");
+    watched.callbackArg = 2;  // the end callback; the first is the start's
+    host->Script(IdOf("showVideoAds"), watched);
+    client = Start();
+    Frames(2);
+    ASSERT_TRUE(Client::IsInited());
+  }
+  void TearDown() override {
+    client->Destroy();
+    Frames(1);
+    ClientTest::TearDown();
+  }
+  std::vector<std::string> Placements(const char* method) const {
+    std::vector<std::string> placements;
+    for (const auto& call : host->CallsTo(IdOf(method))) placements.push_back(std::get<std::string>(call.args.at(0)));
+    return placements;
+  }
+
+  Client* client = nullptr;
+  FakeCommonTip tip;
+};
+
+TEST_F(StartedRewardsTest, AWatchedStoreVideoPaysItsReward) {
+  PlayerModule& player = *client->Player;
+  ASSERT_NE(player.Ads, nullptr);
+  player.SetNextWatchADTimeStamp(1);
+  ASSERT_TRUE(player.ShowStoreVideoAD());
+  EXPECT_EQ(Placements("isVideoAdsReady"), std::vector<std::string>{""});
+  EXPECT_EQ(Placements("showVideoAds"), std::vector<std::string>{"Default"});
+  Frames(2);  // the host's answer runs a frame later
+  EXPECT_EQ(player.Coin(), 2500);
+  EXPECT_EQ(player.LocalCoinRecord()["AD_Store"].AsInt(), 1);
+  EXPECT_EQ(tip.texts, std::vector<std::string>{"Get_Some_Money"});
+}
+
+TEST_F(StartedRewardsTest, TheAdvertModuleReadsTheRemovalFromThePlayer) {
+  PlayerModule& player = *client->Player;
+  player.Ads->HideRemovable();
+  for (const char* hide : {"hideBannerAds", "hideFloatAds", "hideNativeAds"})
+    EXPECT_EQ(host->CallsTo(IdOf(hide)).size(), 1u) << hide;
+  client->Ads->ShowBanner("");
+  player.SetRemovedAD(true);
+  client->Ads->ShowBanner("");
+  EXPECT_EQ(host->CallsTo(IdOf("showBannerAds")).size(), 1u);
 }
 
 class PayResultTest : public ClientTest {
