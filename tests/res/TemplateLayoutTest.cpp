@@ -8,15 +8,14 @@
 
 #include "engine/DataFolders.h"
 #include "engine/Runtime.h"
-#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LanguageEnum.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
-#include "framework/localization/TextFontReassign.h"
 #include "screens/shell/ShellComponents.h"
 #include "ui/effects/EffectsComponents.h"
 #include "tests/res/LayoutCheck.h"
+#include "tests/screens/shell/ShellScene.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -37,14 +36,6 @@ class TemplateLayoutTest : public ::testing::Test {
     OriUI::RegisterEffectsComponents();
   }
   void TearDown() override { Engine::Runtime::Reset(); }
-
-  static void UseLanguage(LanguageEnum lang) {
-    OriPlugin::Localization::Localization::Init(lang);
-    auto& dict = OriPlugin::Localization::LocalizedDict::Ins();
-    dict.UnLoad();
-    for (const char* table : {"UIPrefabText", "ClientScriptText", "KibuText"}) dict.Load(table);
-    Engine::GlyphAtlas::SetDefaultFont(OriPlugin::UI::TextFontReassign::SystemFontFor(lang));
-  }
 };
 
 // The languages that have text tables.

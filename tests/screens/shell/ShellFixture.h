@@ -14,12 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
-#include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
-#include "framework/localization/LocalizedDict.h"
-#include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
-#include "screens/shell/ShellSeats.h"
+#include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
 
 namespace Gomoku::Test {
@@ -34,28 +31,18 @@ class ShellFixture : public ::testing::Test {
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
-    OriPlugin::Localization::Localization::Init(OriPlugin::Localization::LanguageEnum::en);
-    auto& dict = OriPlugin::Localization::LocalizedDict::Ins();
-    dict.UnLoad();
-    for (const char* table : {"UIPrefabText", "ClientScriptText", "KibuText"}) dict.Load(table);
+    UseLanguage(OriPlugin::Localization::LanguageEnum::en);
     client = std::make_unique<FakeClient>();
     Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    canvas->AddComponent<Shell::ShellSeats>();
-    menu = Child("ModMenu", canvas)->AddComponent<Shell::ModMenu>();
-    tips = Child("ModTip", canvas)->AddComponent<Shell::ModTip>();
+    const ShellScene scene = ShellScene::Build(canvas);
+    menu = scene.menu;
+    tips = scene.tips;
   }
 
   void TearDown() override {
     Engine::Runtime::Reset();
     client.reset();
-  }
-
-  static Engine::GameObject* Child(const char* name, Engine::GameObject* parent) {
-    Engine::GameObject* child = Engine::GameObject::Create<Engine::RectTransform>(name);
-    child->transform()->SetParent(parent->transform(), false);
-    static_cast<Engine::RectTransform*>(child->transform())->StretchOverParent();
-    return child;
   }
 
   static void Run(float seconds) {
