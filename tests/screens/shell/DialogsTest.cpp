@@ -14,6 +14,7 @@
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/WaitTip.h"
+#include "ui/focus/FocusRoot.h"
 #include "tests/screens/shell/ShellFixture.h"
 
 namespace Gomoku::Test {
@@ -101,6 +102,15 @@ TEST_F(DialogsTest, EachButtonClosesTheDialogFirstThenRunsItsAction) {
   Find<Shell::CommonDialog>("")->BtnConfirm->onClick.Invoke();  // no action: only closes
   EXPECT_EQ(ran, (std::vector<std::string>{"stay:closed", "yes:closed"}));
   EXPECT_EQ(menu->TopGroup(), nullptr);
+}
+
+TEST_F(DialogsTest, InTvModeEachGroupIsAFocusScopeOfItsOwn) {
+  for (bool tv : {false, true}) {
+    client->config.tvMode = tv;
+    Shell::CommonDialog::Alert("Done", nullptr);
+    EXPECT_EQ(menu->TopGroup()->gameObject()->GetComponent<OriPlugin::Focus::FocusRoot>() != nullptr, tv);
+    menu->Back(true);
+  }
 }
 
 TEST_F(DialogsTest, WithoutTheMainStackNothingIsAskedAndNoActionRuns) {

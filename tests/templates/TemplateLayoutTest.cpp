@@ -14,7 +14,7 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "screens/shell/ShellComponents.h"
 #include "ui/effects/EffectsComponents.h"
-#include "tests/res/LayoutCheck.h"
+#include "tests/templates/LayoutCheck.h"
 #include "tests/screens/shell/ShellScene.h"
 
 namespace Gomoku::Test {
