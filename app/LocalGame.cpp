@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppScreens.h"
 #include "core/CChess.h"
 #include "core/CChessBoard.h"
 #include "core/GameInfo.h"
@@ -18,14 +17,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
+#include "framework/localization/LocalizedComponents.h"
+#include "screens/shell/ModMenu.h"
+#include "screens/shell/ShellComponents.h"
+#include "screens/shell/ShellSeats.h"
 
 using Engine::GameObject;
 using Engine::RectTransform;
 
 namespace {
 constexpr Engine::Color kBackground{0.13f, 0.17f, 0.21f, 1};
-constexpr float kTipBand = 180;  // design units at the top of the canvas
+constexpr float kBand = 180;  // design units kept above and below the board
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
 
@@ -35,17 +37,19 @@ GameObject* Child(const char* name, Engine::Transform* parent) {
   return object;
 }
 
-Engine::Text* AddTipLine(Engine::Transform* canvas, float designHeight) {
-  GameObject* line = Child("Tip", canvas);
-  RectOf(line)->SetSizeDelta({1000, kTipBand});
-  RectOf(line)->SetAnchoredPosition({0, designHeight * 0.5f - kTipBand * 0.5f});
-  auto* text = line->AddComponent<Engine::Text>();
-  text->SetFontSize(48);
-  text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-  text->SetColor(Engine::Color::White());
-  text->raycastTarget = false;
-  line->SetActive(false);
-  return text;
+// The shell's stacks over the board: its toasts, dialogs, busy indicator
+// and fades serve the client and the match controller.
+void AddShell(GameObject* canvas) {
+  OriPlugin::Localization::RegisterLocalizedComponents();
+  Shell::RegisterShellComponents();
+  canvas->AddComponent<Shell::ShellSeats>();
+  auto layer = [canvas](const char* name) {
+    GameObject* object = Child(name, canvas->transform());
+    RectOf(object)->StretchOverParent();
+    return object;
+  };
+  layer("ModMenu")->AddComponent<Shell::ModMenu>();
+  layer("ModTip")->AddComponent<Shell::ModTip>();
 }
 
 void AddRemote(GameObject* board) {
@@ -74,12 +78,11 @@ LocalGame* LocalGame::Open(bool tv, Engine::Vector2 designSize) {
   RectOf(background)->StretchOverParent();
   background->AddComponent<Engine::Image>()->SetColor(kBackground);
   GameObject* board = Engine::Template::Load("Qizi/ChessBoard")->Instantiate(canvas->transform());
-  // The frame is 780 wide; a band above it is kept for the tip line.
-  const float scale = std::min(designSize.x * 0.9f, designSize.y - 2 * kTipBand) / 780.0f;
+  // The frame is 780 wide; a band is kept above and below it.
+  const float scale = std::min(designSize.x * 0.9f, designSize.y - 2 * kBand) / 780.0f;
   board->transform()->SetLocalScale({scale, scale, 1});
   if (tv) AddRemote(board);
-  auto* tip = canvas->AddComponent<AppTip>();
-  tip->label = AddTipLine(canvas->transform(), designSize.y);
+  AddShell(canvas);
   auto* game = canvas->AddComponent<LocalGame>();
   game->board_ = board;
   game->scaler_ = scaler;

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop game until the screens land: the board of the match
 // controller over a design canvas that fits the window, a local game against
-// the computer that starts again a few seconds after each result, a toast
-// line, and in TV mode a remote cursor over the board's focus cells.
+// the computer that starts again a few seconds after each result, the
+// shell's toasts and dialogs over it, and in TV mode a remote cursor over the
+// board's focus cells.
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"

@@ -1,0 +1,40 @@
+#include "screens/shell/ShellComponents.h"
+
+#include "engine/ComponentFactory.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "screens/shell/Black.h"
+#include "screens/shell/CommonDialog.h"
+#include "screens/shell/CommonTip.h"
+#include "screens/shell/ConnectDialog.h"
+#include "screens/shell/LoadingItem.h"
+#include "screens/shell/ModMenu.h"
+#include "screens/shell/ShellSeats.h"
+#include "screens/shell/TweenOnUIShow.h"
+#include "screens/shell/UIFadeIn.h"
+#include "screens/shell/WaitTip.h"
+
+namespace Shell {
+
+void RegisterShellComponents() {
+  using Engine::ComponentFactory;
+  ComponentFactory::Register<ModMenu>("OriUI.ModMenu");
+  ComponentFactory::Register<ModTip>("OriUI.ModTip");
+  ComponentFactory::Register<ShellSeats>("OriUI.ShellSeats");
+  ComponentFactory::Register<CommonTip>("OriUI.CommonTip").Setting("Content", &CommonTip::Content);
+  ComponentFactory::Register<WaitTip>("OriUI.WaitTip");
+  ComponentFactory::Register<Black>("OriUI.Black");
+  ComponentFactory::Register<CommonDialog>("OriUI.CommonDialog")
+      .Setting("TitleText", &CommonDialog::TitleText)
+      .Setting("ContentText", &CommonDialog::ContentText)
+      .Setting("ConfirmText", &CommonDialog::ConfirmText)
+      .Setting("CancelText", &CommonDialog::CancelText)
+      .Setting("BtnConfirm", &CommonDialog::BtnConfirm)
+      .Setting("BtnCancel", &CommonDialog::BtnCancel);
+  ComponentFactory::Register<ConnectDialog>("OriUI.ConnectDialog");
+  ComponentFactory::Register<UIFadeIn>("OriUI.UIFadeIn").Setting("onlyOnResume", &UIFadeIn::onlyOnResume);
+  ComponentFactory::Register<TweenOnUIShow>("OriUI.TweenOnUIShow");
+  ComponentFactory::Register<LoadingItem>("OriUI.LoadingItem").Setting("Text", &LoadingItem::Text);
+}
+
+}  // namespace Shell

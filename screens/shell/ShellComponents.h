@@ -1,0 +1,7 @@
+#pragma once
+namespace Shell {
+
+// Lets templates carry the shell's screens and widgets (idempotent).
+void RegisterShellComponents();
+
+}  // namespace Shell

@@ -1,0 +1,35 @@
+#pragma once
+// Serves the game core's toast, confirm dialog and black fade with the
+// shell's screens, and the link's busy indicator with the shell's, while
+// this component lives (on the scene's root).
+#include <string>
+
+#include "core/screens/Black.h"
+#include "core/screens/CommonDialog.h"
+#include "core/screens/CommonTip.h"
+#include "engine/Component.h"
+
+namespace Shell {
+
+class ShellSeats : public Engine::Component {
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  class Tip : public ::CommonTip {
+    void ShowText(const std::string& text) override;
+  };
+  class Dialog : public ::CommonDialog {
+    void OpenConfirm(const std::string& content, const std::string& confirmText, const std::string& cancelText,
+                     Action confirmAction, Action cancelAction) override;
+  };
+  class Cover : public ::Black {
+    void Fade(float duration, Action onFadeOut, Action onFadeIn) override;
+  };
+  Tip tip_;
+  Dialog dialog_;
+  Cover fade_;
+};
+
+}  // namespace Shell
