@@ -92,9 +92,12 @@ class PlayerModule : public BaseModule, public IPlayerModule, public IPlayerWall
   bool AddCoinByNormalAd(int reward);
   bool AddCoinByLocalAd(int reward);
   bool CheckPoorCoin();
+#if GOMOKU_DEBUG_MENU
+  // Game-master operations of the debug menu: a debug build's only.
   void GM_Add(int delay);
   void GM_Scorr(int delay);
   void GM_Poor() { SetNormalAdTimes(3); }
+#endif
 
   // The reward dialog of the daily gift: content, single and double texts
   // (empty: no double choice), actions, and how to close it.

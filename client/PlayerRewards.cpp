@@ -195,6 +195,7 @@ void PlayerModule::PoorVideoReward(const JObject& result) {
   AsyncCoin();
 }
 
+#if GOMOKU_DEBUG_MENU
 void PlayerModule::GM_Add(int delay) {
   if (!network_.IsLogin()) {
     CommonTip::Show("请先进入联网模式");
@@ -222,3 +223,4 @@ void PlayerModule::GM_Scorr(int delay) {
     me_->nScore = resp.Ret["nScore"].OptInt(me_->nScore.value_or(0));
   });
 }
+#endif
