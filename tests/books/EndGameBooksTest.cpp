@@ -266,9 +266,11 @@ TEST_F(ShippedBooks, ChapterImagesShowTheirNumberAndDifficulty) {
   }
 }
 
-// Chapter 1 is won in two black stones, each later chapter asks more.
+// Chapter 1 is won in two black stones and each later one asks one more, up
+// to seven: the last two chapters both ask seven.
 TEST_F(ShippedBooks, ChaptersHoldNinetyLevelsOfRisingLength) {
-  int previous = 1;
+  const std::vector<int> expected = {2, 3, 4, 5, 6, 7, 7};
+  ASSERT_EQ(Chapters().size(), expected.size());
   for (const EndGameChapterInfo& info : Chapters()) {
     SCOPED_TRACE("chapter " + std::to_string(info.Index));
     const auto chapter = EndGameChapter::Load(info.Index);
@@ -277,13 +279,8 @@ TEST_F(ShippedBooks, ChaptersHoldNinetyLevelsOfRisingLength) {
     const size_t length = chapter->GetLevel(1)->MoveList.size();
     const int blackStones = static_cast<int>(length + 1) / 2;
     for (int i = 1; i <= chapter->MaxIndex(); ++i) EXPECT_EQ(chapter->GetLevel(i)->MoveList.size(), length);
-    if (info.Index == 1) {
-      EXPECT_EQ(blackStones, 2);
-    }
-    EXPECT_GT(blackStones, previous);
-    previous = blackStones;
+    EXPECT_EQ(blackStones, expected[static_cast<size_t>(info.Index - 1)]);
   }
-  EXPECT_GE(previous, 5);
 }
 
 // Black to move, no five, no four of either side; then black's stones make

@@ -23,9 +23,12 @@ struct Chapter {
   int blackStones;  // length of every line of the chapter
 };
 
-// Each chapter asks one more black stone than the one before.
+// Each chapter asks one more black stone than the one before, up to seven:
+// longer lines that no stone cuts short are too rare to fill a chapter, so
+// the last two chapters both ask seven.
 constexpr Chapter Chapters[] = {
-    {"初出茅庐", 2}, {"小试锋芒", 3}, {"渐入佳境", 4}, {"登堂入室", 5}, {"炉火纯青", 6}, {"登峰造极", 7},
+    {"初出茅庐", 2}, {"小试锋芒", 3}, {"渐入佳境", 4}, {"登堂入室", 5},
+    {"炉火纯青", 6}, {"出神入化", 7}, {"登峰造极", 7},
 };
 // The chapter list counts a chapter as solved above level 90.
 constexpr int LevelsPerChapter = 90;
@@ -37,14 +40,18 @@ constexpr int MaxGames = 400000;
 // take half its levels (rounded down), so the shares of a length keep every
 // shape within half the chapter and still add up to it with two shapes.
 using Share = std::map<int, int>;  // black stones -> levels
-const std::vector<Share> Hunts = {
-    {{2, 90}, {3, 90}, {4, 90}, {5, 90}, {6, 20}},
-    {{6, 70}},
-    {{7, 24}},
-    {{7, 22}},
-    {{7, 22}},
-    {{7, 22}},
+struct Hunt {
+  Share share;
+  int sevenChapter = 6;  // the chapter its seven-stone levels go to
 };
+const std::vector<Hunt> Hunts = {
+    {{{2, 90}, {3, 90}, {4, 90}, {5, 90}, {6, 20}}},
+    {{{6, 70}}},
+    {{{7, 24}}}, {{{7, 22}}}, {{{7, 22}}}, {{{7, 22}}},
+    {{{7, 24}}, 7}, {{{7, 22}}, 7}, {{{7, 22}}, 7}, {{{7, 22}}, 7},
+};
+
+int ChapterOf(const Hunt& hunt, int blackStones) { return blackStones == 7 ? hunt.sevenChapter : blackStones - 1; }
 
 // Easier levels first: fewer false leads per winning first stone.
 std::vector<Puzzle> Ordered(std::vector<Puzzle> levels) {
@@ -62,11 +69,11 @@ void PrintMix(int chapter, int blackStones, const std::vector<Puzzle>& levels) {
               tally.fourThrees, tally.brokenFours, tally.edgeFours);
 }
 
-// Every hunt's levels by length; false when a hunt fell short.
+// Every hunt's levels by chapter; false when a hunt fell short.
 bool HuntAll(std::map<int, std::vector<Puzzle>>& levels) {
   TakenPositions taken;
   std::vector<std::unique_ptr<PuzzleHunt>> hunts;
-  for (size_t i = 0; i < Hunts.size(); ++i) hunts.push_back(std::make_unique<PuzzleHunt>(Seed + i, Hunts[i], taken));
+  for (size_t i = 0; i < Hunts.size(); ++i) hunts.push_back(std::make_unique<PuzzleHunt>(Seed + i, Hunts[i].share, taken));
   std::vector<char> met(hunts.size(), 0);
   std::vector<std::thread> threads;
   for (size_t i = 0; i < hunts.size(); ++i) {
@@ -75,8 +82,8 @@ bool HuntAll(std::map<int, std::vector<Puzzle>>& levels) {
   for (std::thread& t : threads) t.join();
   for (size_t i = 0; i < hunts.size(); ++i) {
     if (!met[i]) return false;
-    for (const auto& [stones, count] : Hunts[i]) {
-      for (const Puzzle& level : hunts[i]->Found(stones)) levels[stones].push_back(level);
+    for (const auto& [stones, count] : Hunts[i].share) {
+      for (const Puzzle& level : hunts[i]->Found(stones)) levels[ChapterOf(Hunts[i], stones)].push_back(level);
     }
   }
   return true;
@@ -100,8 +107,8 @@ int main(int argc, char** argv) {
     std::vector<BoardGrid> firstBoards;
     int number = 0;
     for (const Chapter& chapter : Chapters) {
-      const std::vector<Puzzle> levels = Ordered(found[chapter.blackStones]);
-      books.WriteChapter(++number, levels);
+      const std::vector<Puzzle> levels = Ordered(found[++number]);
+      books.WriteChapter(number, levels);
       names.emplace_back(chapter.name);
       firstBoards.push_back(levels.front().grid);
       PrintMix(number, chapter.blackStones, levels);
