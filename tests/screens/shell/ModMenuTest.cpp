@@ -23,10 +23,12 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/security/EncryptedPrefs.h"
+#include "framework/update/UpdateManager.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/ShellComponents.h"
 #include "tests/client/ServiceFixture.h"
 #include "tests/screens/shell/ShellScene.h"
+#include "ui/focus/FocusManager.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -68,6 +70,7 @@ class ModMenuTest : public ServiceTest {
     ModMenu::InMainBoard = nullptr;
     ModMenu::ShowMainBoard = nullptr;
     ModMenu::passUpdateTime = 0;
+    ClientConfig::TVModeOption.reset();
     LocalizedDict::Ins().UnLoad();
     Localization::SetLanguage(LanguageEnum::unkonwn);
     ServiceTest::TearDown();
@@ -120,6 +123,28 @@ TEST_F(ModMenuTest, AStoredLanguageThatIsNoNameFallsBackToTheSystemLanguage) {
   Launch();
   EXPECT_NE(Localization::Language(), LanguageEnum::unkonwn);
   EXPECT_FALSE(LocalizedDict::Ins().Localized("confirm_merge").empty());
+}
+
+TEST_F(ModMenuTest, FocusNavigationIsOnExactlyInTvMode) {
+  for (const bool tv : {true, false}) {
+    ClientConfig::TVModeOption = tv;
+    Launch();
+    auto* focus = OriPlugin::Focus::FocusManager::Existing();
+    EXPECT_EQ(focus && focus->Enable(), tv) << tv;
+    Client::Ins()->Destroy();
+    Frames(1);
+  }
+}
+
+// The update manager outlives the root: an answer after the root has gone
+// reaches no listener.
+TEST_F(ModMenuTest, AGoneRootIsNoLongerTheUpdateListener) {
+  ModMenu* menu = Launch();
+  ASSERT_TRUE(ChecksReach(1));
+  auto* manager = OriPlugin::Update::UpdateManager::Ins();
+  ASSERT_EQ(manager->Listener, menu);
+  Engine::Object::DestroyImmediate(canvas);
+  EXPECT_EQ(manager->Listener, nullptr);
 }
 
 TEST_F(ModMenuTest, ResumingChecksAgainOnlyOnceThreeHoursHavePassedSinceTheLastPassedCheck) {
