@@ -76,7 +76,7 @@ void ModMenu::OnClientInited() {
 
 void ModMenu::AskMergeAccount() {
   CommonDialog::Confirm(
-      OriPlugin::Localization::LocalizedUtil::t("confirm_merge"),
+      OriPlugin::Localization::LocalizedUtil::t(LString::confirm_merge),
       [] {
         if (Client* client = Client::Ins()) client->Network->LoginGame(true);
       },
