@@ -23,6 +23,7 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/security/EncryptedPrefs.h"
+#include "framework/security/MD5Util.h"
 #include "framework/update/UpdateManager.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/ShellComponents.h"
@@ -192,6 +193,30 @@ TEST_F(ModMenuTest, APatchRestartWaitsForTheMainMenu) {
   EXPECT_EQ(ModMenu::Ins()->hasPatch, 0);
   EXPECT_EQ(ModMenu::passUpdateTime, passed);
   EXPECT_EQ(server.Hits(kCheck), 1);  // within the spacing: the new root does not check
+}
+
+// The whole road against the service: a patch offered at start-up is fetched
+// at once while a game covers the menu, the check after the download passes,
+// and the game restarts when the main menu is resumed.
+TEST_F(ModMenuTest, AFoundPatchIsFetchedAtOnceAndTheRestartFollowsOnTheMainMenu) {
+  const std::string bytes = "patched";
+  server.Route("/patch/hello-1", LocalHttpServer::Response{200, bytes, "application/octet-stream"});
+  server.Handle(kCheck, [&](const LocalHttpServer::Request& r) {
+    const bool patched = r.FormField("P").value_or("").find("\"patchVersion\":1,") != std::string::npos;
+    const std::string reply = R"({"P":{"Type":)" + std::string(patched ? "0" : "2") +
+                              R"(,"PatchVersion":1,"Info":"fix","URL":")" + server.Url("/patch/{0}-{1}") +
+                              R"(","Patches":{"hello":{"Version":1,"Size":1,"MD5":")" +
+                              OriPlugin::Security::MD5Util::GetMD5(bytes) + R"("}}}})";
+    return Json(reply);
+  });
+  inMainBoard = false;
+  ModMenu* menu = Launch();
+  ASSERT_TRUE(PumpUntil([&] { return menu->hasPatch == 2; }));
+  EXPECT_EQ(server.Hits("/patch/hello-1"), 1);
+  EXPECT_EQ(scenes, 1);
+  inMainBoard = true;
+  menu->RestartIfUpdate();
+  ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
 }
 
 TEST_F(ModMenuTest, ThePatchFailingToDownloadLeavesNoRestartPending) {
