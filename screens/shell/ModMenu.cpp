@@ -90,8 +90,8 @@ void ModMenu::CheckUpdateIfNeed() {
   custom.Add("appId", client->Config->OriGameAppID);
   custom.Add("pkgType", client->Native->GetPkgType());
   custom.Add("udid", client->Native->GetDeviceID());
-  listening_ = true;
-  UpdateManager::Ins()->CheckUpdate(OriPlugin::OriGameCenter::OriGameCenter::CheckUpdateURL(), custom, this);
+  updates_ = UpdateManager::Ins();
+  updates_->CheckUpdate(OriPlugin::OriGameCenter::OriGameCenter::CheckUpdateURL(), custom, this);
 }
 
 void ModMenu::RestartIfUpdate() {
@@ -131,7 +131,7 @@ void ModMenu::OnUIGroupCreated(OriUI::UIGroup& group) {
 void ModMenu::OnDestroy() {
   UIMod<ModMenu>::OnDestroy();
   // The manager outlives the root: a later event must not reach it.
-  if (listening_ && UpdateManager::Ins()->Listener == this) UpdateManager::Ins()->Listener = nullptr;
+  if (UpdateManager* manager = updates_.Get(); manager && manager->Listener == this) manager->Listener = nullptr;
   if (sceneRoot) OriPlugin::Localization::LocalizedDict::Ins().UnLoad();
 }
 

@@ -9,11 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/Object.h"
 #include "framework/update/IUpdateListener.h"
 #include "ui/stack/UIMod.h"
 
 namespace Engine {
 class GameObject;
+}
+namespace OriPlugin::Update {
+class UpdateManager;
 }
 
 namespace Shell {
@@ -63,7 +67,8 @@ class ModMenu : public OriUI::UIMod<ModMenu>, public OriPlugin::Update::IUpdateL
   void OnClientInited();
   void AskMergeAccount();
 
-  bool listening_ = false;
+  // The manager this root listens to; it may go first on a restart.
+  Engine::Ref<OriPlugin::Update::UpdateManager> updates_;
 };
 
 // The scene's second stack, above the main one: the toast, the busy

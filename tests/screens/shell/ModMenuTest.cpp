@@ -175,20 +175,20 @@ TEST_F(ModMenuTest, ResumingBeforeAnyCheckHasPassedRunsNoCheck) {
 TEST_F(ModMenuTest, APatchRestartWaitsForTheMainMenu) {
   ModMenu* menu = Launch();
   ASSERT_TRUE(ChecksReach(1));
-  Client* first = Client::Ins();
+  Engine::Ref<Client> first = Client::Ins();
   inMainBoard = false;
   menu->hasPatch = 1;
   menu->OnPassUpdate();
   EXPECT_EQ(menu->hasPatch, 2);
   Frames(3);
   EXPECT_EQ(scenes, 1);
-  EXPECT_EQ(Client::Ins(), first);
+  EXPECT_EQ(Client::Ins(), first.Get());
   inMainBoard = true;
   const int64_t passed = ModMenu::passUpdateTime;
   menu->RestartIfUpdate();
   ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
   Frames(2);
-  EXPECT_NE(Client::Ins(), first);
+  EXPECT_FALSE(first.Get());  // the old client went with the restart
   ASSERT_TRUE(ModMenu::Ins());
   EXPECT_EQ(ModMenu::Ins()->hasPatch, 0);
   EXPECT_EQ(ModMenu::passUpdateTime, passed);
