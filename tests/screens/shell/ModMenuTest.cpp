@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/Client.h"
 #include "client/UpgradeOldVersion.h"
@@ -217,6 +218,17 @@ TEST_F(ModMenuTest, AFoundPatchIsFetchedAtOnceAndTheRestartFollowsOnTheMainMenu)
   inMainBoard = true;
   menu->RestartIfUpdate();
   ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
+}
+
+TEST_F(ModMenuTest, AWholePackageReleaseOpensItsAddressWithoutAsking) {
+  std::vector<std::string> opened;
+  Engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  server.Route(kCheck, Json(R"({"P":{"Type":1,"Version":99,"Info":"new","URL":"https://example.com/gomoku.apk"}})"));
+  Launch();
+  EXPECT_TRUE(PumpUntil([&] { return !opened.empty(); }));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/gomoku.apk"});
+  EXPECT_FALSE(ModMenu::Ins()->TopGroup());  // no question
+  Engine::Application::SetUrlOpener(nullptr);
 }
 
 TEST_F(ModMenuTest, ThePatchFailingToDownloadLeavesNoRestartPending) {
