@@ -13,6 +13,7 @@
 #include "framework/localization/LocalizedDict.h"
 #include "framework/localization/TextFontReassign.h"
 #include "framework/security/EncryptedPrefs.h"
+#include "screens/shell/LString.h"
 #include "ui/util/UiGrey.h"
 
 namespace Gomoku {
@@ -21,7 +22,9 @@ namespace {
 using namespace OriPlugin::Localization;
 
 void LoadTextTables() {
-  for (const char* table : {"UIPrefabText", "ClientScriptText", "KibuText"}) LocalizedDict::Ins().Load(table);
+  Shell::LString::Load_UIPrefabText();
+  Shell::LString::Load_ClientScriptText();
+  Shell::LString::Load_KibuText();
 }
 
 std::string CoreText(std::string_view key, const std::vector<std::string>& args) {

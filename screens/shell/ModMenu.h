@@ -1,13 +1,74 @@
 #pragma once
-// The scene's main screen stack: every screen opens on it and closes
-// through it. In TV mode each group it makes is a focus scope of its own.
+// The root of the menu scene and its main screen stack: it starts the game
+// (language, text tables, the client, TV focus, the update manager), opens
+// the main menu once the client has started, checks for updates and restarts
+// the game when a downloaded patch is stored and the main menu shows. Every
+// screen opens on it and closes through it; in TV mode each group it makes
+// is a focus scope of its own.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "framework/update/IUpdateListener.h"
 #include "ui/stack/UIMod.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace OriPlugin::Update {
+class UpdateManager;
+}
 
 namespace Shell {
 
-class ModMenu : public OriUI::UIMod<ModMenu> {
+class ModMenu : public OriUI::UIMod<ModMenu>, public OriPlugin::Update::IUpdateListener {
  public:
+  // Checks are spaced by at least this many seconds after a passed one.
+  static constexpr int64_t kCheckSpacing = 10'800;
+
+  // The main menu's opener and whether it is the visible screen; served by
+  // the main menu's screen.
+  static inline std::function<void()> ShowMainBoard;
+  static inline std::function<bool()> InMainBoard;
+
+  // Set by the scene on its root stack: that one starts the game; a plain
+  // stack (a test scene) only holds screens.
+  bool sceneRoot = false;
+  // The start-up cover, destroyed once the client has started.
+  Engine::GameObject* loading = nullptr;
+  // 0 no patch; 1 a patch is downloading; 2 a stored patch awaits the restart.
+  int hasPatch = 0;
+  // Unix seconds of the last passed check; kept across restarts.
+  static inline int64_t passUpdateTime = 0;
+
   void OnUIGroupCreated(OriUI::UIGroup& group) override;
+
+  void CheckUpdateIfNeed();
+  void RestartIfUpdate();
+
+  void OnPassUpdate() override;
+  void OnFindMainUpdate(const std::string& info) override;
+  void OnFindPatchUpdate(const std::string& info, float size) override;
+  void OnPatchDownloadProgress(const std::string&, float, int, int) override {}
+  void OnPatchDownloadFail(const std::string&) override {}
+  void OnPatchDownloadFinish() override {}
+  void OnVerifyStart() override {}
+  void OnVerifyFail() override {}
+  void OnVerifySuccess() override {}
+  void OnError(const std::string& error) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void OnClientInited();
+  void AskMergeAccount();
+
+  // The manager this root listens to; it may go first on a restart.
+  Engine::Ref<OriPlugin::Update::UpdateManager> updates_;
 };
 
 // The scene's second stack, above the main one: the toast, the busy

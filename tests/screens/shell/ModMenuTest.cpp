@@ -1,0 +1,262 @@
+// The game's start from the menu scene's root against the scriptable host
+// and a loopback game-centre service: language and text tables, the client,
+// the former version's import, the main menu, the update check and its
+// spacing on resume, and the restart after a stored patch.
+#include "screens/shell/ModMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/Client.h"
+#include "client/UpgradeOldVersion.h"
+#include "engine/GameObject.h"
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedComponents.h"
+#include "framework/localization/LocalizedDict.h"
+#include "framework/security/EncryptedPrefs.h"
+#include "framework/security/MD5Util.h"
+#include "framework/update/UpdateManager.h"
+#include "screens/shell/CommonDialog.h"
+#include "screens/shell/ShellComponents.h"
+#include "tests/client/ServiceFixture.h"
+#include "tests/screens/shell/ShellScene.h"
+#include "ui/focus/FocusManager.h"
+
+namespace Gomoku::Test {
+namespace {
+
+using OriPlugin::Localization::LanguageEnum;
+using OriPlugin::Localization::Localization;
+using OriPlugin::Localization::LocalizedDict;
+using OriPlugin::Security::EncryptedPrefs;
+using Shell::ModMenu;
+
+constexpr const char* kCheck = "/api/update/check";
+constexpr const char* kNoUpdate = R"({"P":{"Type":0,"PatchVersion":0}})";
+
+class ModMenuTest : public ServiceTest {
+ protected:
+  void SetUp() override {
+    ServiceTest::SetUp();
+    clock_ = std::make_shared<Engine::ManualClock>();
+    Engine::Time::SetClock(clock_);
+    Engine::RegisterUiComponents();
+    OriPlugin::Localization::RegisterLocalizedComponents();
+    Shell::RegisterShellComponents();
+    host->Script(IdOf("getPkgType"), FakeNativeHost::Reply::Returns(std::string("2")));
+    server.Route(kCheck, Json(kNoUpdate));
+    ModMenu::passUpdateTime = 0;
+    ModMenu::InMainBoard = [this] { return inMainBoard; };
+    ModMenu::ShowMainBoard = [this] { ++mainBoards; };
+    Engine::SceneManager::RegisterScene("Menu", [this] {
+      canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+      canvas->AddComponent<Engine::Canvas>();
+      ModMenu* menu = ShellScene::Build(canvas).menu;
+      menu->sceneRoot = true;
+      menu->loading = ShellScene::Layer("Loading", canvas->transform());
+      ++scenes;
+    });
+  }
+  void TearDown() override {
+    if (Client* client = Client::Ins()) client->Destroy();
+    ModMenu::InMainBoard = nullptr;
+    ModMenu::ShowMainBoard = nullptr;
+    ModMenu::passUpdateTime = 0;
+    ClientConfig::TVModeOption.reset();
+    LocalizedDict::Ins().UnLoad();
+    Localization::SetLanguage(LanguageEnum::unkonwn);
+    ServiceTest::TearDown();
+    Engine::Time::SetClock(nullptr);
+  }
+
+  // The scene loaded and the client's start-up ended.
+  ModMenu* Launch() {
+    Engine::SceneManager::LoadScene("Menu");
+    EXPECT_TRUE(PumpUntil([] { return Client::IsInited(); }));
+    Frames(2);
+    return ModMenu::Ins();
+  }
+  bool ChecksReach(int count) {
+    return PumpUntil([&] { return server.Hits(kCheck) >= count && ModMenu::passUpdateTime != 0; });
+  }
+  void ResumeAt(int64_t unixSeconds) {
+    clock_->SetUnixMilliseconds(unixSeconds * 1000);
+    Engine::Application::Pause();
+    Engine::Application::Resume();
+    Frames(3);
+  }
+
+  std::shared_ptr<Engine::ManualClock> clock_;
+  Engine::GameObject* canvas = nullptr;
+  bool inMainBoard = true;
+  int mainBoards = 0;
+  int scenes = 0;
+};
+
+TEST_F(ModMenuTest, TheStartLoadsTheStoredLanguageOpensTheMenuAndChecksForUpdates) {
+  EncryptedPrefs::SetString("lang", "EN");
+  ModMenu* menu = Launch();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(Localization::Language(), LanguageEnum::en);
+  EXPECT_EQ(LocalizedDict::Ins().Localized("confirm_merge"),
+            "An account from the former version was found. Merge it into this one?");
+  EXPECT_EQ(menu->loading, nullptr);
+  EXPECT_FALSE(canvas->transform()->Find("Loading"));
+  EXPECT_EQ(mainBoards, 1);
+  ASSERT_TRUE(ChecksReach(1));
+  const std::string p = server.Requests(kCheck).at(0).FormField("P").value_or("");
+  EXPECT_NE(p.find(R"("appId":")" + Client::Ins()->Config->OriGameAppID + R"(")"), std::string::npos) << p;
+  EXPECT_NE(p.find(R"("pkgType":"2")"), std::string::npos) << p;
+  EXPECT_NE(p.find(R"("udid":"device-42")"), std::string::npos) << p;
+}
+
+TEST_F(ModMenuTest, AStoredLanguageThatIsNoNameFallsBackToTheSystemLanguage) {
+  EncryptedPrefs::SetString("lang", "klingon");
+  Launch();
+  EXPECT_NE(Localization::Language(), LanguageEnum::unkonwn);
+  EXPECT_FALSE(LocalizedDict::Ins().Localized("confirm_merge").empty());
+}
+
+TEST_F(ModMenuTest, FocusNavigationIsOnExactlyInTvMode) {
+  for (const bool tv : {true, false}) {
+    ClientConfig::TVModeOption = tv;
+    Launch();
+    auto* focus = OriPlugin::Focus::FocusManager::Existing();
+    EXPECT_EQ(focus && focus->Enable(), tv) << tv;
+    Client::Ins()->Destroy();
+    Frames(1);
+  }
+}
+
+// The update manager outlives the root: an answer after the root has gone
+// reaches no listener.
+TEST_F(ModMenuTest, AGoneRootIsNoLongerTheUpdateListener) {
+  ModMenu* menu = Launch();
+  ASSERT_TRUE(ChecksReach(1));
+  auto* manager = OriPlugin::Update::UpdateManager::Ins();
+  ASSERT_EQ(manager->Listener, menu);
+  Engine::Object::DestroyImmediate(canvas);
+  EXPECT_EQ(manager->Listener, nullptr);
+}
+
+TEST_F(ModMenuTest, ResumingChecksAgainOnlyOnceThreeHoursHavePassedSinceTheLastPassedCheck) {
+  Launch();
+  ASSERT_TRUE(ChecksReach(1));
+  const int64_t passed = ModMenu::passUpdateTime;
+  ResumeAt(passed + 10'799);
+  EXPECT_EQ(server.Hits(kCheck), 1);
+  ResumeAt(passed + 10'801);
+  EXPECT_TRUE(PumpUntil([&] { return ModMenu::passUpdateTime >= passed + 10'801; }));
+  EXPECT_EQ(server.Hits(kCheck), 2);
+}
+
+TEST_F(ModMenuTest, ResumingBeforeAnyCheckHasPassedRunsNoCheck) {
+  server.Route(kCheck, LocalHttpServer::Response{500, "down", "text/plain"});
+  Launch();
+  ASSERT_TRUE(PumpUntil([&] { return server.Hits(kCheck) == 1; }));
+  Frames(10);
+  ASSERT_EQ(ModMenu::passUpdateTime, 0);
+  ResumeAt(Engine::Time::UnixSeconds() + 20'000);
+  Frames(10);
+  EXPECT_EQ(server.Hits(kCheck), 1);
+}
+
+// A patch stored while a game or a dialog covers the menu restarts the game
+// only once the main menu shows again; the check time survives the restart.
+TEST_F(ModMenuTest, APatchRestartWaitsForTheMainMenu) {
+  ModMenu* menu = Launch();
+  ASSERT_TRUE(ChecksReach(1));
+  Engine::Ref<Client> first = Client::Ins();
+  inMainBoard = false;
+  menu->hasPatch = 1;
+  menu->OnPassUpdate();
+  EXPECT_EQ(menu->hasPatch, 2);
+  Frames(3);
+  EXPECT_EQ(scenes, 1);
+  EXPECT_EQ(Client::Ins(), first.Get());
+  inMainBoard = true;
+  const int64_t passed = ModMenu::passUpdateTime;
+  menu->RestartIfUpdate();
+  ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
+  Frames(2);
+  EXPECT_FALSE(first.Get());  // the old client went with the restart
+  ASSERT_TRUE(ModMenu::Ins());
+  EXPECT_EQ(ModMenu::Ins()->hasPatch, 0);
+  EXPECT_EQ(ModMenu::passUpdateTime, passed);
+  EXPECT_EQ(server.Hits(kCheck), 1);  // within the spacing: the new root does not check
+}
+
+// The whole road against the service: a patch offered at start-up is fetched
+// at once while a game covers the menu, the check after the download passes,
+// and the game restarts when the main menu is resumed.
+TEST_F(ModMenuTest, AFoundPatchIsFetchedAtOnceAndTheRestartFollowsOnTheMainMenu) {
+  const std::string bytes = "patched";
+  server.Route("/patch/hello-1", LocalHttpServer::Response{200, bytes, "application/octet-stream"});
+  server.Handle(kCheck, [&](const LocalHttpServer::Request& r) {
+    const bool patched = r.FormField("P").value_or("").find("\"patchVersion\":1,") != std::string::npos;
+    const std::string reply = R"({"P":{"Type":)" + std::string(patched ? "0" : "2") +
+                              R"(,"PatchVersion":1,"Info":"fix","URL":")" + server.Url("/patch/{0}-{1}") +
+                              R"(","Patches":{"hello":{"Version":1,"Size":1,"MD5":")" +
+                              OriPlugin::Security::MD5Util::GetMD5(bytes) + R"("}}}})";
+    return Json(reply);
+  });
+  inMainBoard = false;
+  ModMenu* menu = Launch();
+  ASSERT_TRUE(PumpUntil([&] { return menu->hasPatch == 2; }));
+  EXPECT_EQ(server.Hits("/patch/hello-1"), 1);
+  EXPECT_EQ(scenes, 1);
+  inMainBoard = true;
+  menu->RestartIfUpdate();
+  ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
+}
+
+TEST_F(ModMenuTest, AWholePackageReleaseOpensItsAddressWithoutAsking) {
+  std::vector<std::string> opened;
+  Engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  server.Route(kCheck, Json(R"({"P":{"Type":1,"Version":99,"Info":"new","URL":"https://example.com/gomoku.apk"}})"));
+  Launch();
+  EXPECT_TRUE(PumpUntil([&] { return !opened.empty(); }));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/gomoku.apk"});
+  EXPECT_FALSE(ModMenu::Ins()->TopGroup());  // no question
+  Engine::Application::SetUrlOpener(nullptr);
+}
+
+TEST_F(ModMenuTest, ThePatchFailingToDownloadLeavesNoRestartPending) {
+  ModMenu* menu = Launch();
+  ASSERT_TRUE(ChecksReach(1));
+  menu->hasPatch = 1;
+  menu->OnPatchDownloadFail("TimeOut");
+  menu->RestartIfUpdate();
+  Frames(3);
+  EXPECT_EQ(scenes, 1);
+  EXPECT_EQ(menu->hasPatch, 1);
+}
+
+TEST_F(ModMenuTest, FormerDataIsImportedAndDecliningTheMergeSuppressesTheQuestionForGood) {
+  UpgradeOldVersion::SetString("localUdid", "old-device");
+  UpgradeOldVersion::SetInt("coinsnum", 30);
+  ModMenu* menu = Launch();
+  EXPECT_TRUE(EncryptedPrefs::GetBool("OldImport2", false));
+  ASSERT_TRUE(menu->TopGroup());
+  Shell::CommonDialog* dialog = nullptr;
+  for (const OriUI::UIItem& item : menu->TopGroup()->Items())
+    if (auto* found = item.Instance()->GetComponent<Shell::CommonDialog>()) dialog = found;
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->ContentText->text(), LocalizedDict::Ins().Localized("confirm_merge"));
+  dialog->BtnCancel->onClick.Invoke();
+  EXPECT_TRUE(EncryptedPrefs::GetBool("OldAccountImport", false));
+  EXPECT_FALSE(UpgradeOldVersion::NeedMergeAccount());
+}
+
+}  // namespace
+}  // namespace Gomoku::Test
