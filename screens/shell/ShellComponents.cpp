@@ -3,18 +3,43 @@
 #include "engine/ComponentFactory.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "screens/shell/AutoSetActive.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/ModMenu.h"
+#include "screens/shell/NetworkStateIcon.h"
+#include "screens/shell/NotOpenTip.h"
+#include "screens/shell/RedPoint.h"
 #include "screens/shell/ShellSeats.h"
+#include "screens/shell/TabBtn.h"
+#include "screens/shell/TimeLabel.h"
 #include "screens/shell/TweenOnUIShow.h"
 #include "screens/shell/UIFadeIn.h"
 #include "screens/shell/WaitTip.h"
 
 namespace Shell {
+
+namespace {
+
+void RegisterWidgets() {
+  using Engine::ComponentFactory;
+  ComponentFactory::Register<TabBtn>("OriUI.TabBtn")
+      .Setting("activeNode", &TabBtn::activeNode)
+      .Setting("disactiveNode", &TabBtn::disactiveNode)
+      .Setting("contents", &TabBtn::contents)
+      .Setting("customArg", &TabBtn::customArg)
+      .Setting("toggle", &TabBtn::toggle);
+  ComponentFactory::Register<RedPoint>("OriUI.RedPoint").Setting("text", &RedPoint::text);
+  ComponentFactory::Register<NetworkStateIcon>("OriUI.NetworkStateIcon").Setting("icons", &NetworkStateIcon::icons);
+  ComponentFactory::Register<TimeLabel>("OriUI.TimeLabel");
+  ComponentFactory::Register<NotOpenTip>("OriUI.NotOpenTip");
+  ComponentFactory::Register<AutoSetActive>("OriUI.AutoSetActive");
+}
+
+}  // namespace
 
 void RegisterShellComponents() {
   using Engine::ComponentFactory;
@@ -35,6 +60,7 @@ void RegisterShellComponents() {
   ComponentFactory::Register<UIFadeIn>("OriUI.UIFadeIn").Setting("onlyOnResume", &UIFadeIn::onlyOnResume);
   ComponentFactory::Register<TweenOnUIShow>("OriUI.TweenOnUIShow");
   ComponentFactory::Register<LoadingItem>("OriUI.LoadingItem").Setting("Text", &LoadingItem::Text);
+  RegisterWidgets();
 }
 
 }  // namespace Shell
