@@ -8,11 +8,13 @@
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/FullScreen.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/NetworkStateIcon.h"
 #include "screens/shell/NotOpenTip.h"
 #include "screens/shell/RedPoint.h"
+#include "screens/shell/ScreenFit.h"
 #include "screens/shell/ShellSeats.h"
 #include "screens/shell/TabBtn.h"
 #include "screens/shell/TimeLabel.h"
@@ -39,6 +41,26 @@ void RegisterWidgets() {
   ComponentFactory::Register<AutoSetActive>("OriUI.AutoSetActive");
 }
 
+void RegisterScreenFit() {
+  using Engine::ComponentFactory;
+  ComponentFactory::Register<ScreenFit>("OriUI.ScreenFit")
+      .Setting("Canvas", &ScreenFit::Canvas)
+      .Setting("Tall", &ScreenFit::Tall)
+      .Setting("Wide", &ScreenFit::Wide)
+      .Setting("BottomMargin", &ScreenFit::BottomMargin)
+      .Setting("GameArea", &ScreenFit::GameArea)
+      .Setting("SafeArea", &ScreenFit::SafeArea)
+      .Setting("LeftEdge", &ScreenFit::LeftEdge)
+      .Setting("RightEdge", &ScreenFit::RightEdge)
+      .Setting("TopEdge", &ScreenFit::TopEdge)
+      .Setting("BottomEdge", &ScreenFit::BottomEdge);
+  ComponentFactory::Register<FullScreen>("OriUI.FullScreen")
+      .Setting("ExtendToTop", &FullScreen::ExtendToTop)
+      .Setting("ExtendToBottom", &FullScreen::ExtendToBottom)
+      .Setting("ExtendToLeft", &FullScreen::ExtendToLeft)
+      .Setting("ExtendToRight", &FullScreen::ExtendToRight);
+}
+
 }  // namespace
 
 void RegisterShellComponents() {
@@ -61,6 +83,7 @@ void RegisterShellComponents() {
   ComponentFactory::Register<TweenOnUIShow>("OriUI.TweenOnUIShow");
   ComponentFactory::Register<LoadingItem>("OriUI.LoadingItem").Setting("Text", &LoadingItem::Text);
   RegisterWidgets();
+  RegisterScreenFit();
 }
 
 }  // namespace Shell
