@@ -16,6 +16,8 @@
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/ScreenFit.h"
 #include "screens/shell/ShellSeats.h"
+#include "screens/shell/SmallNotice.h"
+#include "screens/shell/SmallNoticeItem.h"
 #include "screens/shell/TabBtn.h"
 #include "screens/shell/TimeLabel.h"
 #include "screens/shell/TweenOnUIShow.h"
@@ -39,6 +41,8 @@ void RegisterWidgets() {
   ComponentFactory::Register<TimeLabel>("OriUI.TimeLabel");
   ComponentFactory::Register<NotOpenTip>("OriUI.NotOpenTip");
   ComponentFactory::Register<AutoSetActive>("OriUI.AutoSetActive");
+  ComponentFactory::Register<SmallNotice>("OriUI.SmallNotice").Setting("Content", &SmallNotice::Content);
+  ComponentFactory::Register<SmallNoticeItem>("OriUI.SmallNoticeItem");
 }
 
 void RegisterScreenFit() {
