@@ -1,9 +1,11 @@
 #include "screens/shell/ShellComponents.h"
 
 #include "engine/ComponentFactory.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/shell/AutoSetActive.h"
+#include "screens/shell/BatteryIcon.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
@@ -39,6 +41,7 @@ void RegisterWidgets() {
   ComponentFactory::Register<RedPoint>("OriUI.RedPoint").Setting("text", &RedPoint::text);
   ComponentFactory::Register<NetworkStateIcon>("OriUI.NetworkStateIcon").Setting("icons", &NetworkStateIcon::icons);
   ComponentFactory::Register<TimeLabel>("OriUI.TimeLabel");
+  ComponentFactory::Register<BatteryIcon>("OriUI.BatteryIcon").Setting("slider", &BatteryIcon::slider);
   ComponentFactory::Register<NotOpenTip>("OriUI.NotOpenTip");
   ComponentFactory::Register<AutoSetActive>("OriUI.AutoSetActive");
   ComponentFactory::Register<SmallNotice>("OriUI.SmallNotice").Setting("Content", &SmallNotice::Content);

@@ -1,5 +1,5 @@
-// The small widgets that templates carry: tabs, red points, the link and
-// clock labels, passing markers and controls not yet available.
+// The small widgets that templates carry: tabs, red points, the link,
+// battery and clock labels, passing markers and controls not yet available.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,12 +13,14 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/native/SystemInfo.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/shell/AutoSetActive.h"
+#include "screens/shell/BatteryIcon.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/NetworkStateIcon.h"
 #include "screens/shell/NotOpenTip.h"
@@ -134,6 +136,25 @@ TEST_F(WidgetsTest, WithoutALinkOnlyTheFirstLinkIconShows) {
   object->SetActive(true);
   Run(1.1f);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(icon->icons[i]->ActiveSelf(), i == 0) << i;
+}
+
+TEST_F(WidgetsTest, TheBatteryIconFollowsTheChargeEveryThirtySeconds) {
+  Engine::SystemInfo::SetBatteryLevel(0.8f);
+  GameObject* object = GameObject::Create<Engine::RectTransform>("Battery");
+  object->SetActive(false);
+  auto* battery = object->AddComponent<Shell::BatteryIcon>();
+  battery->slider = Child(object, "Fill")->AddComponent<Engine::Image>();
+  object->SetActive(true);
+  EXPECT_FLOAT_EQ(battery->slider->FillAmount(), 0.8f);
+  Engine::SystemInfo::SetBatteryLevel(0.35f);
+  Run(29.5f);
+  EXPECT_FLOAT_EQ(battery->slider->FillAmount(), 0.8f);
+  Run(0.6f);
+  EXPECT_FLOAT_EQ(battery->slider->FillAmount(), 0.35f);
+  Engine::SystemInfo::SetBatteryLevel(-1);  // no battery: on mains
+  Run(30);
+  EXPECT_FLOAT_EQ(battery->slider->FillAmount(), 1);
+  Engine::SystemInfo::Reset();
 }
 
 TEST_F(WidgetsTest, TheClockLabelShowsLocalHoursAndMinutes) {
