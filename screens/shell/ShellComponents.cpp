@@ -18,6 +18,7 @@
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/ScreenFit.h"
 #include "screens/shell/ShellSeats.h"
+#include "screens/shell/ShowByFunc.h"
 #include "screens/shell/SmallNotice.h"
 #include "screens/shell/SmallNoticeItem.h"
 #include "screens/shell/TabBtn.h"
@@ -44,6 +45,11 @@ void RegisterWidgets() {
   ComponentFactory::Register<BatteryIcon>("OriUI.BatteryIcon").Setting("slider", &BatteryIcon::slider);
   ComponentFactory::Register<NotOpenTip>("OriUI.NotOpenTip");
   ComponentFactory::Register<AutoSetActive>("OriUI.AutoSetActive");
+  ComponentFactory::Register<ShowByFunc>("OriUI.ShowByFunc")
+      .Setting("InvokeTarget", &ShowByFunc::InvokeTarget)
+      .Setting("FuncName", &ShowByFunc::FuncName)
+      .Setting("Show", &ShowByFunc::Show)
+      .Setting("Targets", &ShowByFunc::Targets);
   ComponentFactory::Register<SmallNotice>("OriUI.SmallNotice").Setting("Content", &SmallNotice::Content);
   ComponentFactory::Register<SmallNoticeItem>("OriUI.SmallNoticeItem");
 }

@@ -1,5 +1,6 @@
 // The small widgets that templates carry: tabs, red points, the link,
-// battery and clock labels, passing markers and controls not yet available.
+// battery and clock labels, passing markers, controls not yet available
+// and objects shown by a question's answer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/native/SystemInfo.h"
@@ -25,6 +27,7 @@
 #include "screens/shell/NetworkStateIcon.h"
 #include "screens/shell/NotOpenTip.h"
 #include "screens/shell/RedPoint.h"
+#include "screens/shell/ShowByFunc.h"
 #include "screens/shell/TabBtn.h"
 #include "screens/shell/TimeLabel.h"
 #include "tests/screens/shell/ShellFixture.h"
@@ -40,6 +43,19 @@ GameObject* Child(GameObject* parent, const std::string& name) {
 }
 
 class WidgetsTest : public Gomoku::Test::ShellFixture {};
+
+// A component that answers questions by name.
+class Shop : public Engine::Component {
+ public:
+  bool open = false;
+  bool IsOpen() const { return open; }
+  int Count() const { return 3; }
+};
+
+const bool kShopRegistered = [] {
+  Engine::Reflection::Class<Shop>("Test.Shop").Property("IsOpen", &Shop::IsOpen).Property("Count", &Shop::Count);
+  return true;
+}();
 
 // A row of tabs under one parent, each with its marks and a page.
 struct TabRow {
@@ -136,6 +152,44 @@ TEST_F(WidgetsTest, WithoutALinkOnlyTheFirstLinkIconShows) {
   object->SetActive(true);
   Run(1.1f);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(icon->icons[i]->ActiveSelf(), i == 0) << i;
+}
+
+TEST_F(WidgetsTest, ObjectsShowByTheAnswerOfANamedQuestion) {
+  auto* shop = GameObject::Create<Engine::RectTransform>("Shop")->AddComponent<Shop>();
+  shop->open = true;
+  GameObject* holder = GameObject::Create<Engine::RectTransform>("Holder");
+  holder->SetActive(false);
+  GameObject* badge = Child(holder, "Badge");
+  GameObject* closed = Child(holder, "Closed");
+  auto* showOpen = holder->AddComponent<Shell::ShowByFunc>();
+  showOpen->InvokeTarget = shop;
+  showOpen->FuncName = "IsOpen";
+  showOpen->Targets = {badge};
+  auto* showClosed = closed->AddComponent<Shell::ShowByFunc>();
+  showClosed->InvokeTarget = shop;
+  showClosed->FuncName = "IsOpen";
+  showClosed->Show = false;
+  holder->SetActive(true);
+  EXPECT_TRUE(badge->ActiveSelf());
+  EXPECT_FALSE(closed->ActiveSelf());  // no targets: its own object
+}
+
+TEST_F(WidgetsTest, AQuestionMissingOrNotAskingYesOrNoIsLoggedAndChangesNothing) {
+  ASSERT_TRUE(kShopRegistered);
+  auto* shop = GameObject::Create<Engine::RectTransform>("Shop")->AddComponent<Shop>();
+  for (const char* name : {"IsShut", "Count"}) {
+    Engine::LogCapture log;
+    GameObject* object = GameObject::Create<Engine::RectTransform>(name);
+    object->SetActive(false);
+    auto* show = object->AddComponent<Shell::ShowByFunc>();
+    show->InvokeTarget = shop;
+    show->FuncName = name;
+    object->SetActive(true);
+    EXPECT_TRUE(object->ActiveSelf()) << name;
+    const std::string why = std::string(name) == "Count" ? "should return bool!" : "not found!";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Shop." + std::string(name) + " " + why)) << name;
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "ShowByFunc: ")) << name;
+  }
 }
 
 TEST_F(WidgetsTest, TheBatteryIconFollowsTheChargeEveryThirtySeconds) {
