@@ -2,10 +2,7 @@
 // local day and plain stored stamps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/SettingsStore.h"
@@ -13,31 +10,15 @@
 #include "screens/shell/DateTimeUtil.h"
 #include "screens/shell/TimeUtil.h"
 #include "tests/screens/shell/ShellFixture.h"
+#include "tests/screens/shell/TimeZone.h"
 
 namespace {
 
 using Shell::DateTimeUtil;
 using Shell::TimeUtil;
+using Gomoku::Test::TimeZone;
 
 constexpr int64_t kNow = 1'700'000'000;  // 2023-11-14 22:13:20 UTC
-
-// Runs the test in one time zone and puts the previous one back.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", zone, 1);
-    ::tzset();
-  }
-  ~TimeZone() {
-    if (old_) ::setenv("TZ", old_->c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 class TimeTextsTest : public Gomoku::Test::ShellFixture {
  protected:

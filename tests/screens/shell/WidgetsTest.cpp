@@ -3,8 +3,6 @@
 // and objects shown by a question's answer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +29,7 @@
 #include "screens/shell/TabBtn.h"
 #include "screens/shell/TimeLabel.h"
 #include "tests/screens/shell/ShellFixture.h"
+#include "tests/screens/shell/TimeZone.h"
 
 namespace {
 
@@ -212,10 +211,7 @@ TEST_F(WidgetsTest, TheBatteryIconFollowsTheChargeEveryThirtySeconds) {
 }
 
 TEST_F(WidgetsTest, TheClockLabelShowsLocalHoursAndMinutes) {
-  const char* oldZone = std::getenv("TZ");
-  const std::string keep = oldZone ? oldZone : "";
-  ::setenv("TZ", "Asia/Shanghai", 1);
-  ::tzset();
+  const Gomoku::Test::TimeZone zone("Asia/Shanghai");
   Engine::Time::SetClock(std::make_shared<Engine::ManualClock>(int64_t{1'700'000'000'000} + 39'000));  // 06:13:59
   GameObject* object = GameObject::Create<Engine::RectTransform>("Clock");
   auto* text = object->AddComponent<Engine::Text>();
@@ -223,9 +219,6 @@ TEST_F(WidgetsTest, TheClockLabelShowsLocalHoursAndMinutes) {
   EXPECT_EQ(text->text(), "06:13");
   Run(1.05f);
   EXPECT_EQ(text->text(), "06:14");
-  if (oldZone) ::setenv("TZ", keep.c_str(), 1);
-  else ::unsetenv("TZ");
-  ::tzset();
 }
 
 TEST_F(WidgetsTest, AClockLabelWithoutTextHidesItselfAndSaysWhy) {
