@@ -1,5 +1,6 @@
 #include "engine/native/SystemInfo.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -12,6 +13,7 @@ constexpr const char* kDefaultIdentifier = "com.vedida.gomoku";
 struct State {
   std::string identifier = kDefaultIdentifier;
   std::optional<std::string> deviceId;
+  std::optional<float> batteryLevel;
 };
 
 State& S() {
@@ -26,6 +28,17 @@ std::string MachineId() {
   return id;
 }
 
+float SystemBatteryLevel() {
+  std::error_code error;
+  for (const auto& supply : std::filesystem::directory_iterator("/sys/class/power_supply", error)) {
+    if (supply.path().filename().string().rfind("BAT", 0) != 0) continue;
+    std::ifstream in(supply.path() / "capacity");
+    int percent = -1;
+    if (in >> percent && percent >= 0 && percent <= 100) return float(percent) / 100;
+  }
+  return -1;
+}
+
 }  // namespace
 
 const std::string& SystemInfo::ApplicationIdentifier() { return S().identifier; }
@@ -35,6 +48,10 @@ void SystemInfo::SetApplicationIdentifier(std::string id) { S().identifier = std
 std::string SystemInfo::DeviceUniqueIdentifier() { return S().deviceId ? *S().deviceId : MachineId(); }
 
 void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { S().deviceId = std::move(id); }
+
+float SystemInfo::BatteryLevel() { return S().batteryLevel ? *S().batteryLevel : SystemBatteryLevel(); }
+
+void SystemInfo::SetBatteryLevel(float level) { S().batteryLevel = level; }
 
 void SystemInfo::Reset() { S() = State{}; }
 

@@ -13,6 +13,10 @@ class SystemInfo {
   // else an empty text. Tests set their own.
   static std::string DeviceUniqueIdentifier();
   static void SetDeviceUniqueIdentifier(std::string id);
+  // The battery's charge from 0 to 1, or -1 when the device reports none
+  // (Linux: the first battery under /sys/class/power_supply). Tests set their own.
+  static float BatteryLevel();
+  static void SetBatteryLevel(float level);
   static void Reset();
 };
 

@@ -113,6 +113,11 @@ class LString {
   static constexpr std::string_view COMMON_DIALOG = "COMMON_DIALOG";
   static constexpr std::string_view MOD_NETWORK_START_2 = "MOD_NETWORK_START_2";
   static constexpr std::string_view confirm_merge = "confirm_merge";
+  static constexpr std::string_view TimeSpan_Second = "TimeSpan_Second";
+  static constexpr std::string_view TimeSpan_Min = "TimeSpan_Min";
+  static constexpr std::string_view TimeSpan_Hour = "TimeSpan_Hour";
+  static constexpr std::string_view TimeSpan_Day = "TimeSpan_Day";
+  static constexpr std::string_view TimeSpan_Long = "TimeSpan_Long";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

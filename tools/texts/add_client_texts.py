@@ -62,6 +62,12 @@ TEXTS = {
 
 # Messages of the client modules: key -> text per language.
 MESSAGES = {
+    # How long ago: the number is whole seconds, minutes, hours or days.
+    "TimeSpan_Second": dict(zh="{0}秒前", zht="{0}秒前", en="{0}s ago", vi="{0} giây trước", fr="il y a {0} s"),
+    "TimeSpan_Min": dict(zh="{0}分钟前", zht="{0}分鐘前", en="{0} min ago", vi="{0} phút trước", fr="il y a {0} min"),
+    "TimeSpan_Hour": dict(zh="{0}小时前", zht="{0}小時前", en="{0}h ago", vi="{0} giờ trước", fr="il y a {0} h"),
+    "TimeSpan_Day": dict(zh="{0}天前", zht="{0}天前", en="{0}d ago", vi="{0} ngày trước", fr="il y a {0} j"),
+    "TimeSpan_Long": dict(zh="很久以前", zht="很久以前", en="Long ago", vi="Đã lâu", fr="Il y a longtemps"),
     "COIN_NOT_ENOUGH": dict(zh="铜币不足", zht="銅幣不足", en="Not enough coins", vi="Không đủ xu",
                             fr="Pas assez de pièces"),
     "Get_Some_Money": dict(zh="获得 {0} 铜币", zht="獲得 {0} 銅幣", en="You got {0} coins", vi="Bạn nhận được {0} xu",

@@ -1,0 +1,29 @@
+#pragma once
+// Runs a test in one time zone and puts the previous one back.
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace Gomoku::Test {
+
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~TimeZone() {
+    if (old_) ::setenv("TZ", old_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+  TimeZone(const TimeZone&) = delete;
+  TimeZone& operator=(const TimeZone&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+}  // namespace Gomoku::Test
