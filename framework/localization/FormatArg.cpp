@@ -21,24 +21,24 @@ struct Digits {
   std::string fraction;
 };
 
-struct Spec {
+struct FormatCode {
   char kind = 0;                  // upper-case standard letter; 0 for none
   bool lower = false;             // the letter was lower case
   std::optional<int> precision;   // the digits after the letter
 };
 
 // "D3" is a standard format; anything else not empty is a custom pattern.
-std::optional<Spec> StandardSpec(std::string_view format) {
-  if (format.empty()) return Spec{};
+std::optional<FormatCode> StandardCode(std::string_view format) {
+  if (format.empty()) return FormatCode{};
   const char letter = format[0];
   if (!std::isalpha(static_cast<unsigned char>(letter)) || format.size() > 3) return std::nullopt;
-  Spec spec{static_cast<char>(std::toupper(static_cast<unsigned char>(letter))), std::islower(letter) != 0, {}};
-  if (format.size() == 1) return spec;
+  FormatCode code{static_cast<char>(std::toupper(static_cast<unsigned char>(letter))), std::islower(letter) != 0, {}};
+  if (format.size() == 1) return code;
   int precision = 0;
   const auto [end, error] = std::from_chars(format.data() + 1, format.data() + format.size(), precision);
   if (error != std::errc() || end != format.data() + format.size()) return std::nullopt;
-  spec.precision = precision;
-  return spec;
+  code.precision = precision;
+  return code;
 }
 
 // |value| as exact decimal digits: value = 0.digits x 10^point, no leading
@@ -255,7 +255,7 @@ class NumberText {
   explicit NumberText(const NumberFormat& nf) : nf_(nf) {}
 
   std::optional<std::string> Integer(bool negative, std::uint64_t magnitude, int bits, std::string_view format) const {
-    if (auto spec = StandardSpec(format)) return StandardInteger(negative, magnitude, bits, *spec);
+    if (auto code = StandardCode(format)) return StandardInteger(negative, magnitude, bits, *code);
     auto pattern = ParsePattern(format);
     if (!pattern) return std::nullopt;
     Digits d = IntegerDigits(negative, magnitude, static_cast<int>(pattern->maxFraction));
@@ -267,14 +267,15 @@ class NumberText {
   std::optional<std::string> Real(T value, std::string_view format) const {
     if (std::isnan(value)) return nf_.NaNSymbol;
     if (std::isinf(value)) return value > 0 ? nf_.PositiveInfinitySymbol : nf_.NegativeInfinitySymbol;
-    if (auto spec = StandardSpec(format)) return StandardReal(value, *spec);
+    if (auto code = StandardCode(format)) return StandardReal(value, *code);
     auto pattern = ParsePattern(format);
     if (!pattern) return std::nullopt;
     return ApplyPattern(*pattern, FixedDigits(value, static_cast<int>(pattern->maxFraction), pattern->percent ? 2 : 0), nf_);
   }
 
  private:
-  std::optional<std::string> StandardInteger(bool negative, std::uint64_t magnitude, int bits, const Spec& s) const {
+  std::optional<std::string> StandardInteger(bool negative, std::uint64_t magnitude, int bits,
+                                             const FormatCode& s) const {
     const int precision = s.precision.value_or(-1);
     switch (s.kind) {
       case 0:
@@ -297,7 +298,7 @@ class NumberText {
   }
 
   template <class T>
-  std::optional<std::string> StandardReal(T value, const Spec& s) const {
+  std::optional<std::string> StandardReal(T value, const FormatCode& s) const {
     const int precision = s.precision.value_or(-1);
     const int decimals = precision < 0 ? 2 : precision;
     constexpr int shortestMax = std::is_same_v<T, float> ? 7 : 15;
