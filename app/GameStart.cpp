@@ -8,12 +8,9 @@
 #include "client/ClientConfig.h"
 #include "client/NetworkModule.h"
 #include "core/services/LocalText.h"
-#include "engine/text/GlyphAtlas.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
-#include "framework/localization/TextFontReassign.h"
-#include "framework/security/EncryptedPrefs.h"
-#include "screens/shell/LString.h"
+#include "screens/shell/StartLanguage.h"
 #include "ui/util/UiGrey.h"
 
 namespace Gomoku {
@@ -21,20 +18,8 @@ namespace {
 
 using namespace OriPlugin::Localization;
 
-void LoadTextTables() {
-  Shell::LString::Load_UIPrefabText();
-  Shell::LString::Load_ClientScriptText();
-  Shell::LString::Load_KibuText();
-}
-
 std::string CoreText(std::string_view key, const std::vector<std::string>& args) {
   return LocalizedDict::Ins().Localized(key, std::vector<FormatArg>(args.begin(), args.end()));
-}
-
-// Texts of the language draw in its own system font.
-void UseFontsOf(LanguageEnum lang) {
-  OriPlugin::UI::TextFontReassign::onFontReq = OriPlugin::UI::TextFontReassign::FontReqFor(lang);
-  Engine::GlyphAtlas::SetDefaultFont(OriPlugin::UI::TextFontReassign::SystemFontFor(lang));
 }
 
 bool IsChinese() {
@@ -45,12 +30,8 @@ bool IsChinese() {
 }  // namespace
 
 void GameStart::SetUp(std::optional<LanguageEnum> commandLine) {
-  const std::string stored = OriPlugin::Security::EncryptedPrefs::GetString("lang", "");
-  Localization::Init(Localization::StartLanguage(stored, commandLine));
-  LocalizedDict::Ins().UnLoad();
-  LoadTextTables();
+  Shell::UseStartLanguage(commandLine);
   LocalText::Install(CoreText, IsChinese);
-  UseFontsOf(Localization::Language());
   OriUI::UiGrey::InitOnFirstScene();
 }
 

@@ -9,41 +9,23 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/text/GlyphAtlas.h"
 #include "framework/gamecenter/OriGameCenter.h"
 #include "framework/json/JObject.h"
-#include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/localization/LocalizedUtil.h"
-#include "framework/localization/TextFontReassign.h"
 #include "framework/security/EncryptedPrefs.h"
 #include "framework/update/UpdateManager.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/LString.h"
+#include "screens/shell/StartLanguage.h"
 #include "ui/focus/FocusManager.h"
 #include "ui/focus/FocusRoot.h"
 
 namespace Shell {
 namespace {
 
-using OriPlugin::Localization::LanguageEnum;
-using OriPlugin::Localization::Localization;
 using OriPlugin::Security::EncryptedPrefs;
 using OriPlugin::Update::UpdateManager;
-
-void ChooseLanguage() {
-  Localization::Init(Localization::StartLanguage(EncryptedPrefs::GetString("lang", "")));
-  LString::Load_UIPrefabText();
-  LString::Load_ClientScriptText();
-  LString::Load_KibuText();
-}
-
-// The Chinese display fonts read as the language's own font in en and vi.
-void InstallFontHook() {
-  const LanguageEnum lang = Localization::Language();
-  OriPlugin::UI::TextFontReassign::onFontReq = OriPlugin::UI::TextFontReassign::FontReqFor(lang);
-  Engine::GlyphAtlas::SetDefaultFont(OriPlugin::UI::TextFontReassign::SystemFontFor(lang));
-}
 
 void SwitchFocus(bool tv) {
   if (tv) OriPlugin::Focus::FocusManager::Ins()->SetEnable(true);
@@ -54,8 +36,7 @@ void SwitchFocus(bool tv) {
 
 void ModMenu::Start() {
   if (!sceneRoot) return;
-  ChooseLanguage();
-  InstallFontHook();
+  UseStartLanguage();
   Client* client = Client::Create();
   SwitchFocus(client->Config->TVMode());
   UpdateManager::Ins()->Init(client->Config->VersionCode);
