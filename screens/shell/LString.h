@@ -16,6 +16,10 @@ class LString {
   static constexpr std::string_view ConnectDialog_Content_Text = "ConnectDialog_Content_Text";
   static constexpr std::string_view WaitTip_Text = "WaitTip_Text";
   static constexpr std::string_view LoadingItem_Text = "LoadingItem_Text";
+  static constexpr std::string_view LocalUndoDialog_Title_Text = "LocalUndoDialog_Title_Text";
+  static constexpr std::string_view LocalUndoDialog_Content_Text = "LocalUndoDialog_Content_Text";
+  static constexpr std::string_view LocalUndoDialog_Toggle_Text = "LocalUndoDialog_Toggle_Text";
+  static constexpr std::string_view ChatDialog_Title_Text = "ChatDialog_Title_Text";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -118,6 +122,9 @@ class LString {
   static constexpr std::string_view TimeSpan_Hour = "TimeSpan_Hour";
   static constexpr std::string_view TimeSpan_Day = "TimeSpan_Day";
   static constexpr std::string_view TimeSpan_Long = "TimeSpan_Long";
+  static constexpr std::string_view MakeSure_undoGame = "MakeSure_undoGame";
+  static constexpr std::string_view UNDO_BTN_ON_CLICK = "UNDO_BTN_ON_CLICK";
+  static constexpr std::string_view ONLINE_UNDO_TIMES_UP = "ONLINE_UNDO_TIMES_UP";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

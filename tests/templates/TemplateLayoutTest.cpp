@@ -12,8 +12,10 @@
 #include "framework/localization/LanguageEnum.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
+#include "screens/match/ControlsComponents.h"
 #include "screens/shell/ShellComponents.h"
 #include "ui/effects/EffectsComponents.h"
+#include "ui/focus/FocusComponents.h"
 #include "tests/templates/LayoutCheck.h"
 #include "tests/screens/shell/ShellScene.h"
 
@@ -34,6 +36,8 @@ class TemplateLayoutTest : public ::testing::Test {
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
     OriUI::RegisterEffectsComponents();
+    OriPlugin::Focus::FocusComponents::Register();
+    Match::RegisterControlsComponents();
   }
   void TearDown() override { Engine::Runtime::Reset(); }
 };
