@@ -12,6 +12,18 @@
 
 namespace Match {
 
+void DrawLimitNum::Awake() {
+  Singleton<DrawLimitNum>::Awake();
+  onStart_ = CChess::EvtStart.Register([self = Engine::Ref<DrawLimitNum>(this)](const ClientEvent&, const ClientEvent::Args&) {
+    if (self) self->Refresh();
+  });
+}
+
+void DrawLimitNum::OnDestroy() {
+  CChess::EvtStart.Remove(onStart_);
+  Singleton<DrawLimitNum>::OnDestroy();
+}
+
 void DrawLimitNum::Refresh() {
   const CChess* chess = CChess::Ins();
   if (!chess || chess->Players.size() < 2 || !chess->Pos) return;

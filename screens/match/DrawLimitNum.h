@@ -1,6 +1,8 @@
 #pragma once
 // The draw button's counter: the draw offers the side to move has left,
-// and the button greyed once there are none.
+// and the button greyed once there are none. A new game on the same screen
+// shows its fresh count.
+#include "core/services/ClientEvent.h"
 #include "engine/Object.h"
 #include "ui/stack/Singleton.h"
 
@@ -20,7 +22,12 @@ class DrawLimitNum : public Singleton<DrawLimitNum> {
   void Refresh();
 
  protected:
+  void Awake() override;
   void OnEnable() override { Refresh(); }
+  void OnDestroy() override;
+
+ private:
+  ClientEvent::ListenerId onStart_ = 0;
 };
 
 }  // namespace Match

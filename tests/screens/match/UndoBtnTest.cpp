@@ -8,7 +8,12 @@
 
 #include "client/Defines.h"
 #include "core/CChess.h"
+#include "core/DeskInfo.h"
+#include "core/EndGameChapter.h"
+#include "core/EndGameLevel.h"
 #include "core/GameInfo.h"
+#include "framework/json/JArray.h"
+#include "framework/json/JObject.h"
 #include "engine/ui/Selectable.h"
 #include "screens/match/LocalUndoDialog.h"
 #include "tests/screens/match/ControlsFixture.h"
@@ -45,6 +50,20 @@ TEST_F(UndoBtnTest, APaidUndoAsksTakesTheCoinsCountsTheEventAndTakesBothStonesBa
   EXPECT_EQ(Chess().MyPlayer().UndoCount, 1);
   EXPECT_EQ(UndoLeft(), "2");
   EXPECT_FALSE(UndoButton()->Interactable());
+}
+
+TEST_F(UndoBtnTest, ThePaidUndoReachesTheServerAsACoinEventAtTheNextLogIn) {
+  client->Player->SetCoin(2000);
+  Defines::UndoCostTip = false;
+  StartMatch(GameInfo::LocalAi(1, nullptr));
+  Place(7, 7);
+  AwaitAnswer();
+  Tap(UndoButton());
+  ASSERT_EQ(UndoEvents(client), 1);
+  LogIn();
+  ASSERT_TRUE(Pump([&] { return !Sent("User.AsyncCoin").empty(); }));
+  const std::string report = Sent("User.AsyncCoin").front();
+  EXPECT_NE(report.find(R"("undo":1)"), std::string::npos) << report;
 }
 
 TEST_F(UndoBtnTest, CancelClosesTheQuestionAndPaysNothing) {
@@ -169,6 +188,98 @@ TEST_F(UndoBtnTest, AClickWhileTheControllerIsBusyDoesNothing) {
   Chess().Busy = false;
   EXPECT_EQ(Chess().TotalMoves(), 2);
   EXPECT_EQ(client->Player->Coin(), 2000);
+}
+
+// Black to move with three in a row; the book line makes five.
+std::shared_ptr<EndGameLevel> OpenThreeLevel() {
+  std::string fen = "4bbb";  // (4..6, 0) black, then white on row 14
+  fen += std::to_string(15 * 14 - 7) + "BBB" + std::to_string(12);
+  static std::shared_ptr<EndGameChapter> chapter;
+  chapter = EndGameChapter::Create(1, OriPlugin::Data::Json::JArray::Parse(
+      R"([{"name": "three", "FEN": ")" + fen + R"(", "moveList": [{"v": 1792}, {"v": 768}, {"v": 2048}]}])"));
+  return chapter->GetLevel(1);
+}
+
+TEST_F(UndoBtnTest, APuzzleUndoWaitsForTheFirstMoveAsksInItsOwnModeAndStopsOnceSolved) {
+  client->Player->SetCoin(2000);
+  Defines::UndoCostTip = false;  // the other mode's switch
+  StartMatch(GameInfo::LocalEndGame(OpenThreeLevel(), false));
+  ASSERT_EQ(Chess().TotalMoves(), 6);
+  EXPECT_FALSE(UndoButton()->Interactable());  // stones from the position, none of the player's
+  EXPECT_EQ(UndoLeft(), "3");
+  Place(7, 0);
+  AwaitAnswer();
+  ASSERT_EQ(Chess().TotalMoves(), 8);
+  EXPECT_TRUE(UndoButton()->Interactable());
+  Tap(UndoButton());
+  auto* dialog = Top<Match::LocalUndoDialog>();
+  ASSERT_NE(dialog, nullptr);
+  Tap(dialog->BtnConfirm.Get());
+  EXPECT_EQ(Chess().TotalMoves(), 6);
+  EXPECT_EQ(client->Player->Coin(), 2000 - Defines::UndoCost);
+  EXPECT_EQ(UndoEvents(client), 1);
+  EXPECT_EQ(UndoLeft(), "2");
+
+  Place(7, 0);
+  AwaitAnswer();
+  Place(8, 0);
+  ASSERT_EQ(Chess().State, GameState::End);
+  ASSERT_EQ(Chess().WinSide, 0);
+  EXPECT_FALSE(UndoButton()->Interactable());
+}
+
+std::shared_ptr<GameInfo> OnlineMatch() {
+  auto info = GameInfo::OnlinePvp(OnlineGameMode::Normal0);
+  info->deskInfo = std::make_shared<DeskInfo>(OriPlugin::Data::Json::JObject::Parse(
+      R"({"id": 9, "state": 2, "mode": 1, "watcher": 0, "myPlayer": {"id": 7, "side": 0}})"));
+  info->AiDepth0 = 0;
+  info->AiDepth1 = -1;
+  return info;
+}
+
+TEST_F(UndoBtnTest, OnlineTheRequestIsAskedSentAndCountedBeforeTheOpponentAnswers) {
+  LogIn();
+  server.Answer("Game.RequestUndo", "{}");
+  StartMatch(OnlineMatch(), std::vector<int>{1799, 0});
+  EXPECT_EQ(UndoLeft(), "3");
+  EXPECT_TRUE(UndoBadge()->ActiveSelf());
+  EXPECT_TRUE(UndoButton()->Interactable());
+  Tap(UndoButton());
+  auto* ask = Top<Shell::CommonDialog>();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->ContentText->text(), "Ask your opponent to let you take back your move?");
+  Tap(ask->BtnConfirm.Get());
+  ASSERT_TRUE(Pump([&] { return Tip() == "Undo request sent, waiting for your opponent"; }));
+  EXPECT_EQ(Sent("Game.RequestUndo").size(), 1u);
+  EXPECT_EQ(Chess().MyPlayer().UndoCount, 1);
+  EXPECT_EQ(UndoLeft(), "2");
+  EXPECT_EQ(Chess().TotalMoves(), 2);  // the take-back comes from the server
+
+  server.AnswerError("Game.RequestUndo", "refused");
+  Tap(UndoButton());
+  Tap(Top<Shell::CommonDialog>()->BtnConfirm.Get());
+  ASSERT_TRUE(Pump([&] { return Tip() == "refused"; }));
+  EXPECT_EQ(Chess().MyPlayer().UndoCount, 1);
+  EXPECT_EQ(UndoLeft(), "2");
+
+  Chess().MyPlayer().UndoCount = 3;
+  Tap(UndoButton());
+  EXPECT_EQ(Top<Shell::CommonDialog>(), nullptr);
+  EXPECT_EQ(Tip(), "No undos left in this game");
+  Frames(5);
+  EXPECT_EQ(Sent("Game.RequestUndo").size(), 2u);
+}
+
+TEST_F(UndoBtnTest, TheOpponentsButtonCountsTheOpponent) {
+  LogIn();
+  server.Answer("Game.RequestUndo", "{}");
+  StartMatch(OnlineMatch(), std::vector<int>{1799, 0, 1800});
+  Tap(On<Engine::Button>("OppUndoBtn"));
+  Tap(Top<Shell::CommonDialog>()->BtnConfirm.Get());
+  ASSERT_TRUE(Pump([&] { return Chess().Players[1].UndoCount == 1; }));
+  EXPECT_EQ(Chess().MyPlayer().UndoCount, 0);
+  EXPECT_EQ(On<Engine::Text>("OppUndoBtn/Badge/Num")->text(), "2");
+  EXPECT_EQ(UndoLeft(), "3");
 }
 
 }  // namespace
