@@ -86,6 +86,12 @@ TEST_F(ChatTest, ATappedRowGoesToTheDeskAndClosesTheDialog) {
   ASSERT_TRUE(Pump([&] { return Sent("Desk.SendChatPreset").size() == 1; }));
   EXPECT_NE(Sent("Desk.SendChatPreset").front().find(R"("P":{"id":4})"), std::string::npos)
       << Sent("Desk.SendChatPreset").front();
+  const auto reports = host->CallsTo(IdOf("reportEvent"));
+  ASSERT_FALSE(reports.empty());
+  const auto& report = reports.back().args;
+  EXPECT_EQ(std::get<std::string>(report.at(0)), "联机对战_发送聊天");
+  const Engine::NativeMap expected{{"模式", std::string("Normal5")}, {"序号", 4.0}};
+  EXPECT_EQ(std::get<Engine::NativeMap>(report.at(1)), expected);
 }
 
 TEST_F(ChatTest, OfflineTheRowIsNotSentAndTheDialogClosesAllTheSame) {
