@@ -18,7 +18,7 @@ struct Account {
   Json Avatar = 1;  // an avatar number or an image address
   int64_t Coin = 0;
   int RScore = 1000;
-  int NScore = 0;
+  int NScore = 500;
   Json EndGame = Json::object();
   bool Robot = false;
 
