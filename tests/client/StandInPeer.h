@@ -119,7 +119,7 @@ class StandInPeer {
           "OnPlayerChangeReady", "OnPlayerChangeReadey", "OnStart", "OnKickout", "OnChatMsgPreset", "OnWatcherChange",
           "Reset", "OnWatchMsg", "OnWatchChatMsg"}},
         {"Game", {"OnAddMove", "OnUndo", "OnFinish", "OnRequestUndo", "OnRequestDraw", "OnRejectUndo", "OnRejectDraw"}},
-        {"Friend", {"OnInviteBattle", "OnInviteBattleRefuse"}}};
+        {"Friend", {"OnInviteBattle", "OnInviteBattleRefuse", "OnRequest", "OnAccept", "OnRecvChat"}}};
     for (const auto& [module, methods] : modules) {
       for (const char* method : methods) {
         const std::string action = std::string(module) + "." + method;

@@ -3,6 +3,7 @@
 // Persons have ids from 1 up, robots below 0, so that the client's cards
 // treat a robot as no one to count down for or open a profile of.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,9 +27,9 @@ struct Account {
   int DeskId = 0;  // the desk he is seated at; 0 for none
   int WatchId = 0; // the desk he watches; 0 for none
 
-  std::set<int> Friends;
-  std::set<int> Requests;  // players who asked to be his friends
-  std::set<int> Follows;   // players he follows
+  std::map<int, int64_t> Friends;  // friend -> since (Unix seconds)
+  std::set<int> Requests;          // players who asked to be his friends
+  std::map<int, int64_t> Follows;  // players he follows -> since (Unix seconds)
 
   bool Online() const { return Robot || Conn != 0; }
   // The player object of the client's records.

@@ -5,17 +5,6 @@ namespace {
 
 const char* const BadParam = "参数错误";
 
-// The length the client counts: characters beyond the basic plane take two units.
-size_t Utf16Units(const std::string& text) {
-  size_t units = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;
-    units += byte >= 0xF0 ? 2 : 1;
-  }
-  return units;
-}
-
 Reply PresetChat(World& world, Account& me, int64_t id) {
   SeatRef seat = world.seating.SeatOf(me);
   if (!seat.desk) return Reply::Fail("不在座位上");
@@ -29,7 +18,7 @@ Reply PresetChat(World& world, Account& me, int64_t id) {
 Reply WatchChat(World& world, Account& me, const std::string& msg) {
   Desk* desk = world.lobby.Find(me.WatchId);
   if (!desk) return Reply::Fail("没有在观战");
-  if (msg.empty() || Utf16Units(msg) > DeskService::WatchChatLimit) return Reply::Fail(BadParam);
+  if (msg.empty() || TextUnits(msg) > DeskService::WatchChatLimit) return Reply::Fail(BadParam);
   const Json user{{"id", me.Id}, {"avatar", me.Avatar}, {"name", me.Name}};
   world.news.ToWatchers(*desk, "Desk.OnWatchChatMsg", Json{{"user", user}, {"msg", msg}});
   return Reply::Ok();

@@ -1,6 +1,5 @@
 #include "tests/support/standin/RecordService.h"
 
-#include <chrono>
 
 namespace Gomoku::StandIn {
 namespace {
@@ -15,10 +14,6 @@ Dispatcher::Handler OnRecord(World& world, RecordAction action) {
     if (!record) return Reply::Fail("没有这个棋谱");
     return action(*record, *call.Me);
   };
-}
-
-int64_t UnixSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace

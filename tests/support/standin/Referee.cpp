@@ -1,17 +1,12 @@
 #include "tests/support/standin/Referee.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace Gomoku::StandIn {
 namespace {
 
 constexpr int RankStep = 20;    // ranked score won or lost by a decided game
 constexpr int NormalStep = 10;  // the coin rooms' score
-
-int64_t UnixSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 

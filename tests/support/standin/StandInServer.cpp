@@ -8,7 +8,9 @@
 #include "tests/support/standin/Dispatcher.h"
 #include "tests/support/standin/FriendService.h"
 #include "tests/support/standin/GameService.h"
+#include "tests/support/standin/ProfileService.h"
 #include "tests/support/standin/RecordService.h"
+#include "tests/support/standin/SocialService.h"
 #include "tests/support/standin/UserService.h"
 #include "tests/support/standin/World.h"
 
@@ -32,6 +34,8 @@ struct StandInServer::Impl {
     GameService::Register(dispatcher, world);
     RecordService::Register(dispatcher, world);
     FriendService::Register(dispatcher, world);
+    SocialService::Register(dispatcher, world);
+    ProfileService::Register(dispatcher, world);
   }
 
   void Send(int conn, std::string text) {

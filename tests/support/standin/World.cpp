@@ -11,6 +11,7 @@ World::World(ServerOptions opts, SendText send, CloseConn close)
       news(accounts, outbox, now),
       referee(accounts, records, news, options, now),
       seating(accounts, lobby, news, outbox, referee, options, now),
+      profiles(accounts, records),
       send_(std::move(send)),
       close_(std::move(close)) {}
 

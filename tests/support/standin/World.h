@@ -7,9 +7,11 @@
 #include <string>
 
 #include "tests/support/standin/Accounts.h"
+#include "tests/support/standin/Chats.h"
 #include "tests/support/standin/DeskNews.h"
 #include "tests/support/standin/Lobby.h"
 #include "tests/support/standin/Outbox.h"
+#include "tests/support/standin/Profiles.h"
 #include "tests/support/standin/Records.h"
 #include "tests/support/standin/Referee.h"
 #include "tests/support/standin/Seating.h"
@@ -43,6 +45,8 @@ class World {
   DeskNews news;
   Referee referee;
   Seating seating;
+  Chats chats;
+  Profiles profiles;
 
  private:
   SendText send_;
