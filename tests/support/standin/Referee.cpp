@@ -32,6 +32,10 @@ void Referee::Start(Desk& desk) {
   for (int side = 0; side < 2; ++side)
     news_.ToSeat(desk, side, "Desk.OnStart", Json{{"side", side}, {"recordID", desk.RecordId}});
   news_.ToWatchers(desk, "Desk.OnStart", Json{{"recordID", desk.RecordId}});
+  if (options_.Log)
+    options_.Log("desk " + std::to_string(desk.Id) + " (" + Name(desk.Mode) + "): game " +
+                 std::to_string(desk.RecordId) + " starts, " + std::to_string(desk.Seats[0].PlayerId) + " black, " +
+                 std::to_string(desk.Seats[1].PlayerId) + " white");
   RobotNext(desk);
 }
 
@@ -134,6 +138,9 @@ void Referee::Finish(Desk& desk, GameResult result, int winner) {
   desk.UndoAsker.reset();
   desk.DrawAsker.reset();
   const std::array<int, 2> scores = Settle(desk, result, winner);
+  if (options_.Log)
+    options_.Log("desk " + std::to_string(desk.Id) + ": game " + std::to_string(desk.RecordId) + " ends, " +
+                 Name(result) + ", winner side " + std::to_string(winner));
   StoreRecord(desk);
   news_.ToAll(desk, "Game.OnFinish",
               Json{{"result", static_cast<int>(result)}, {"winner", winner}, {"scoreChange", scores}});

@@ -3,6 +3,7 @@
 // its robots and its rules of patience, and what a new guest starts with.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Gomoku::StandIn {
 
@@ -24,6 +25,8 @@ struct ServerOptions {
   int64_t StartCoins = 50000;    // a new guest's coins
   int TickMs = 20;               // how often clocks, robots and kicks are looked at
   uint64_t Seed = 0;             // the robots' random source; 0: a random seed
+  // A line for each log-in, game start and end, and lost connection; none when empty.
+  std::function<void(const std::string&)> Log;
 };
 
 }  // namespace Gomoku::StandIn

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <chrono>
 #include <thread>
 
 #include "tests/support/standin/StandInServer.h"
@@ -21,6 +22,10 @@ void OnSignal(int) { stop = 1; }
 int main(int argc, char** argv) {
   Gomoku::StandIn::ServerOptions options;
   options.GuestOnOnline = true;
+  options.Log = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
   if (argc > 1) {
     const long port = std::strtol(argv[1], nullptr, 10);
     if (port < 0 || port > 65535) {

@@ -23,6 +23,7 @@ Reply GuestLogIn(World& world, Call& call) {
   if (!udid || udid->empty()) return Reply::Fail("缺少设备号");
   Account& player = world.accounts.LogIn(*udid);
   world.Bind(call.Conn, player);
+  if (world.options.Log) world.options.Log("guest " + std::to_string(player.Id) + " logged in");
   return Reply::Ok(world.LoginReply(player));
 }
 
@@ -39,6 +40,7 @@ void UserService::Register(Dispatcher& dispatcher, World& world) {
     Account* player = id && token ? world.accounts.ByToken(static_cast<int>(*id), *token) : nullptr;
     if (!player) return Reply::Fail("登录已失效");
     world.Bind(call.Conn, *player);
+    if (world.options.Log) world.options.Log("player " + std::to_string(player->Id) + " reconnected");
     return Reply::Ok(world.LoginReply(*player));
   });
   dispatcher.Add("User.AsyncCoin", [](Call& call) {

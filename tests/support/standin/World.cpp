@@ -37,6 +37,7 @@ void World::Unbind(int conn) {
   sessions_.erase(conn);
   if (!player || player->Conn != conn) return;
   player->Conn = 0;
+  if (options.Log) options.Log("player " + std::to_string(player->Id) + " went offline");
   seating.Disconnected(*player);
 }
 
