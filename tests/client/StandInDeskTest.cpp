@@ -89,6 +89,38 @@ TEST_F(StandInDeskTest, ASpectatorJoinsMidGameSeesEveryStoneChatsAndSeesTheEnd) 
   EXPECT_EQ(black->Wait("Desk.OnWatcherChange", 2)["count"], 0);
 }
 
+TEST_F(StandInDeskTest, ASpectatorOfAWaitingDeskSeesTheSeatsFillAndTheGameStart) {
+  auto black = Peer("device-1");
+  const auto joined = black->Ask("Desk.Join", {{"mode", Normal0}});
+  auto watcher = Peer("device-3");
+  const auto entered = watcher->Ask("Desk.EnterWatch", {{"deskid", joined.result["id"]}});
+  ASSERT_TRUE(entered.ok) << entered.error;
+  const DeskInfo seen(OriPlugin::Data::Json::JObject::Parse(entered.result.dump()));
+  EXPECT_EQ(seen.state, GameState::Prepare);
+  EXPECT_EQ(seen.myPlayer->Side, 1);  // the empty seat at his bottom
+  EXPECT_EQ(seen.myPlayer->id, -1);
+  EXPECT_EQ(seen.oppPlayer->id, black->id);
+  EXPECT_FALSE(seen.moveList);
+
+  // The spectator reads the newcomer as the payload itself, and the ready mark with its side.
+  auto white = Peer("device-2");
+  ASSERT_TRUE(white->Ask("Desk.Join", {{"mode", Normal0}}).ok);
+  const PeerJson newcomer = watcher->Wait("Desk.OnPlayerJoin");
+  EXPECT_EQ(newcomer["id"], white->id);
+  EXPECT_EQ(newcomer["side"], 1);
+  ASSERT_TRUE(white->Ask("Desk.ChangeReady", {{"ready", true}}).ok);
+  EXPECT_EQ(watcher->Wait("Desk.OnPlayerChangeReadey"), PeerJson::parse(R"({"ready": true, "side": 1})"));
+  EXPECT_EQ(watcher->Ask("Desk.ChangeReady", {{"ready", true}}).error, "不在座位上");
+  ASSERT_TRUE(black->Ask("Desk.ChangeReady", {{"ready", true}}).ok);
+  const PeerJson start = watcher->Wait("Desk.OnStart");
+  EXPECT_EQ(start["recordID"], black->Wait("Desk.OnStart")["recordID"]);
+  // A dropped player is told to the spectator by side.
+  int conn = 0;
+  Server().Inspect([&](StandIn::World& world) { conn = world.accounts.Find(white->id)->Conn; });
+  Server().Drop(conn);
+  EXPECT_EQ(watcher->Wait("Desk.OnPlayerDisConnect")["side"], 1);
+}
+
 TEST_F(StandInDeskTest, ADroppedPlayerResumesTheRunningDeskWithItsStonesAndClocks) {
   StandInPeer& a = PlayerA();
   const auto joined = a.Ask("Desk.Join", {{"mode", Normal0}});

@@ -18,8 +18,7 @@ Json DeskNews::SeatJson(const Desk& desk, int side) const {
 }
 
 Json DeskNews::DeskJson(const Desk& desk, int viewerSide) const {
-  int mine = viewerSide;
-  if (mine < 0) mine = desk.Seats[1].Empty() ? 0 : 1;
+  const int mine = viewerSide < 0 ? 1 : viewerSide;
   Json json{{"id", desk.Id},
             {"state", static_cast<int>(desk.State)},
             {"mode", static_cast<int>(desk.Mode)},

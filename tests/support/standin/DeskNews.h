@@ -17,8 +17,8 @@ class DeskNews {
 
   // The seat as a desk-player object; null for an empty seat.
   Json SeatJson(const Desk& desk, int side) const;
-  // The desk as the player of viewerSide sees it; a spectator (-1) sees
-  // side 1 as his own when it is taken.
+  // The desk as the player of viewerSide sees it; a spectator (-1) has
+  // side 1 as his own, at the bottom of his screen.
   Json DeskJson(const Desk& desk, int viewerSide) const;
   // A row of the watch list.
   Json WatchItem(const Desk& desk) const;

@@ -35,7 +35,7 @@ class MoveJudge {
   // The computer's choice for the side to move; the position is left as it was.
   int Propose(int depth);
 
-  int ToMove() const { return pos_ ? pos_->Side : 0; }
+  int ToMove() const { return pos_->Side; }
   const std::vector<int>& Moves() const { return pos_->mvList; }
 
  private:

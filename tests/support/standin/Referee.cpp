@@ -198,9 +198,9 @@ void Referee::Tick(Desk& desk) {
 }
 
 void Referee::RobotNext(Desk& desk) {
-  desk.RobotDue = desk.RobotSide() == desk.Judge.ToMove() ? now_() + options_.RobotThinkMs : 0;
-  if (desk.RobotDue == 0) return;
-  desk.RobotDue = std::max<int64_t>(1, desk.RobotDue);
+  const int robot = desk.RobotSide();
+  const bool due = robot >= 0 && robot == desk.Judge.ToMove();
+  desk.RobotDue = due ? std::max<int64_t>(1, now_() + options_.RobotThinkMs) : 0;  // 0 means none due
 }
 
 }  // namespace Gomoku::StandIn

@@ -83,7 +83,7 @@ StandInServer::StandInServer(ServerOptions options) : impl_(std::make_unique<Imp
   impl->ws->Every(std::chrono::milliseconds(options.TickMs), [impl] { impl->Tick(); });
 }
 
-StandInServer::~StandInServer() { impl_->ws.reset(); }
+StandInServer::~StandInServer() = default;
 
 uint16_t StandInServer::Port() const { return impl_->ws->Port(); }
 

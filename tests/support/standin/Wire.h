@@ -1,6 +1,8 @@
 #pragma once
 // The frames of the game's link as this server writes and reads them: JSON
 // objects with "T" naming the kind, members in the order the client writes.
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
