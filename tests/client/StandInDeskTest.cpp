@@ -171,6 +171,22 @@ TEST_F(StandInDeskTest, ADroppedPlayerResumesTheRunningDeskWithItsStonesAndClock
   EXPECT_EQ(impostor.Reconnect().error, "登录已失效");
 }
 
+TEST_F(StandInDeskTest, APlayerGoneOfflineLosesOnTimeAndHisSeatIsFreed) {
+  auto [black, white] = Pair();
+  int conn = 0;
+  Server().Inspect([&](StandIn::World& world) { conn = world.accounts.Find(black->id)->Conn; });
+  Server().Drop(conn);
+  white->Wait("Desk.OnPlayerDisconnect");
+  Advance(92000);
+  EXPECT_EQ(white->Wait("Game.OnFinish")["result"], 3);
+  white->Wait("Desk.OnPlayerLeave");
+  // Back again, he has no desk to resume.
+  const auto back = black->Reconnect();
+  ASSERT_TRUE(back.ok) << back.error;
+  EXPECT_FALSE(back.result.contains("desk"));
+  EXPECT_EQ(black->Ask("Desk.Resume").error, "没有进行中的游戏");
+}
+
 TEST_F(StandInDeskTest, APlayerWhoNeverGetsReadyIsKickedOut) {
   auto [first, second] = Pair(false);
   ASSERT_TRUE(first->Ask("Desk.ChangeReady", {{"ready", true}}).ok);

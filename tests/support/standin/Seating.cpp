@@ -144,6 +144,12 @@ void Seating::Disconnected(Account& player) {
 
 void Seating::Tick(Desk& desk) {
   if (desk.State == GameState::Playing) return;
+  // A player who lost his link during the game leaves the seat once it has ended.
+  for (const Seat& seat : desk.Seats) {
+    if (seat.PlayerId <= 0 || seat.Online) continue;
+    if (Account* player = accounts_.Find(seat.PlayerId)) Leave(*player);
+    return;  // the desk may be gone
+  }
   const int64_t now = now_();
   const int free = desk.FreeSide();
   if (desk.Mode != OnlineGameMode::Friend && desk.Persons() == 1 && free >= 0 && desk.AloneSince != 0 &&

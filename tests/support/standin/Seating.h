@@ -45,7 +45,8 @@ class Seating {
 
   void Connected(Account& player);
   void Disconnected(Account& player);
-  // Robots for lone players and the kick-out of players who never get ready.
+  // Robots for lone players, the kick-out of players who never get ready,
+  // and the seats of players gone offline once their game has ended.
   void Tick(Desk& desk);
 
  private:
