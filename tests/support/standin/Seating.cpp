@@ -143,34 +143,43 @@ void Seating::Disconnected(Account& player) {
 }
 
 void Seating::Tick(Desk& desk) {
+  // Each step may remove the desk; one step a look.
   if (desk.State == GameState::Playing) return;
-  // A player who lost his link during the game leaves the seat once it has ended.
+  if (!FreeOffline(desk) && !SeatRobot(desk)) KickIdle(desk);
+}
+
+bool Seating::FreeOffline(Desk& desk) {
   for (const Seat& seat : desk.Seats) {
     if (seat.PlayerId <= 0 || seat.Online) continue;
     if (Account* player = accounts_.Find(seat.PlayerId)) Leave(*player);
-    return;  // the desk may be gone
+    return true;
   }
+  return false;
+}
+
+bool Seating::SeatRobot(Desk& desk) {
   const int64_t now = now_();
   const int free = desk.FreeSide();
-  if (desk.Mode != OnlineGameMode::Friend && desk.Persons() == 1 && free >= 0 && desk.AloneSince != 0 &&
-      now - desk.AloneSince >= options_.RobotWaitMs) {
-    Account& robot = accounts_.NewRobot();
-    Sit(desk, free, robot);
-    desk.Seats[free].Ready = true;
-    news_.ToSeat(desk, Desk::Other(free), "Desk.OnPlayerChangeReady", Json{{"ready", true}});
-    if (Seat& other = desk.Seats[Desk::Other(free)]; !other.Ready) other.WaitingSince = now;
-    MaybeStart(desk);
-    return;
-  }
+  if (desk.Mode == OnlineGameMode::Friend || desk.Persons() != 1 || free < 0 || desk.AloneSince == 0 ||
+      now - desk.AloneSince < options_.RobotWaitMs)
+    return false;
+  Sit(desk, free, accounts_.NewRobot());
+  desk.Seats[free].Ready = true;
+  news_.ToSeat(desk, Desk::Other(free), "Desk.OnPlayerChangeReady", Json{{"ready", true}});
+  if (Seat& other = desk.Seats[Desk::Other(free)]; !other.Ready) other.WaitingSince = now;
+  MaybeStart(desk);
+  return true;
+}
+
+void Seating::KickIdle(Desk& desk) {
+  const int64_t now = now_();
   for (int side = 0; side < 2; ++side) {
     Seat& seat = desk.Seats[side];
     if (seat.PlayerId <= 0 || seat.Ready || seat.WaitingSince == 0 || now - seat.WaitingSince < options_.KickAfterMs)
       continue;
-    Account* player = accounts_.Find(seat.PlayerId);
     outbox_.Push(seat.PlayerId, "Desk.OnKickout", Json::object());
-    if (player) player->DeskId = 0;
-    Unseat(desk, side);
-    return;  // the desk may be gone
+    if (Account* player = accounts_.Find(seat.PlayerId)) player->DeskId = 0;
+    return Unseat(desk, side);
   }
 }
 

@@ -50,6 +50,10 @@ class Seating {
   void Tick(Desk& desk);
 
  private:
+  // The first two tell whether they acted; the desk may be gone after any.
+  bool FreeOffline(Desk& desk);
+  bool SeatRobot(Desk& desk);
+  void KickIdle(Desk& desk);
   void Sit(Desk& desk, int side, Account& player);
   void Unseat(Desk& desk, int side);
   void Presence(Desk& desk, int side, bool online);
