@@ -1,6 +1,6 @@
 # The two everyday commands: `make test` and `make play`. Each installs any
 # missing Debian package first, then configures and builds what it needs.
-.PHONY: deps test test-asan play screens bench clean
+.PHONY: deps test test-asan play screens bench server clean
 
 JOBS ?= $(shell nproc)
 
@@ -45,6 +45,13 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	@set -e; for b in $$(find build/release/bench -maxdepth 2 -type f -executable -name '*_bench' | sort); do \
 	  echo "== $$b"; $$b; done
+
+# The stand-in game server on 127.0.0.1 (PORT=n for a fixed port, else a free
+# one); it prints the --server option that points the game at it.
+server: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target gomoku_standin_server
+	./build/dev/tests/support/standin/gomoku_standin_server $(PORT)
 
 clean:
 	rm -rf build
