@@ -265,9 +265,11 @@ GameObject* Template::Build(Transform* parent, const Vector3* position, const Qu
   std::vector<PendingSettings> pending;
   try {
     GameObject* root = BuildNode(impl_->root, nullptr, refs, pending);
-    for (const auto& p : pending) ApplySettings(p, refs);
+    // Placed first, so that the root's anchors and position are read against
+    // its parent's rectangle, as its children's are against theirs.
     Transform* t = root->transform();
     t->SetParent(parent, false);
+    for (const auto& p : pending) ApplySettings(p, refs);
     if (position) t->SetPosition(*position);
     if (rotation) t->SetRotation(*rotation);
     root->SetActive(impl_->root.active);  // runs Awake, which may throw too
