@@ -22,6 +22,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
+#include "screens/shell/MainBoard.h"
 #include "screens/shell/MenuScene.h"
 
 namespace {
@@ -32,17 +33,17 @@ using Clock = std::chrono::steady_clock;
 void Play(Engine::Window& window, Engine::EventPump& pump, Clock::time_point launched) {
   const auto frame = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
   auto last = Clock::now();
-  bool first = true;
+  bool menuDrawn = false;
   while (!Engine::Application::QuitRequested()) {
     pump.Poll();
     const auto now = Clock::now();
     Engine::Runtime::Tick(std::chrono::duration<float>(now - last).count());
     last = now;
     if (!Engine::Application::IsPaused()) window.Present();
-    if (first) {
-      first = false;
+    if (!menuDrawn && Shell::MainBoard::InMainBoard) {
+      menuDrawn = true;
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
-      Engine::Log::Info("[App] first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+      Engine::Log::Info("[App] main menu drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
     }
     std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
   }
