@@ -34,6 +34,7 @@
 #include "screens/shell/TweenOnUIShow.h"
 #include "screens/shell/UIFadeIn.h"
 #include "screens/shell/WaitTip.h"
+#include "ui/focus/FocusComponents.h"
 #include "ui/tween/TweenComponents.h"
 #include "ui/tween/TweenRotation.h"
 
@@ -87,6 +88,7 @@ void RegisterScreenFit() {
 void RegisterMenu() {
   using Engine::ComponentFactory;
   OriUI::RegisterTweenComponents();  // the free-coins entry turns with a tween
+  OriPlugin::Focus::FocusComponents::Register();  // the entries take the remote's focus
   ComponentFactory::Register<MainBoard>("OriUI.MainBoard")
       .Setting("newMsg", &MainBoard::newMsg)
       .Setting("goGuide", &MainBoard::goGuide)
