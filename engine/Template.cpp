@@ -10,6 +10,8 @@
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlasManager.h"
 #include "engine/SettingSource.h"
 
 namespace Engine {
@@ -371,7 +373,8 @@ std::shared_ptr<Asset> SettingSource::ReadAsset(std::type_index kind) const {
   Template::RegisterLoader();  // templates may name other templates
   std::shared_ptr<Asset> asset;
   try {
-    asset = Resources::Load(path, kind);
+    if (kind == typeid(Sprite) && SpriteAtlasManager::SplitReference(path)) asset = SpriteAtlasManager::GetSprite(path);
+    else asset = Resources::Load(path, kind);
   } catch (const ResourceError& e) {
     Fail(std::string("the resource \"") + path + "\" cannot be read: " + e.what());
   }

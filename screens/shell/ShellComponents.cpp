@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "screens/shell/AtlasLoader.h"
 #include "screens/shell/AutoSetActive.h"
 #include "screens/shell/BatteryIcon.h"
 #include "screens/shell/Black.h"
@@ -89,6 +90,7 @@ void RegisterMenu() {
   using Engine::ComponentFactory;
   OriUI::RegisterTweenComponents();  // the free-coins entry turns with a tween
   OriPlugin::Focus::FocusComponents::Register();  // the entries take the remote's focus
+  AtlasLoader::Init();  // the top panel's stone comes from a late-bound atlas
   ComponentFactory::Register<MainBoard>("OriUI.MainBoard")
       .Setting("newMsg", &MainBoard::newMsg)
       .Setting("goGuide", &MainBoard::goGuide)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "client/ClientConfig.h"
 #include "core/services/PlayerInfo.h"
 #include "engine/Input.h"
 #include "engine/ui/Graphic.h"
@@ -224,6 +225,20 @@ TEST_F(MainBoardTest, WhereTheHostHandlesQuittingTheBackKeyQuitsThroughItWithout
 TEST_F(MainBoardTest, TheHouseAdvertEntriesStayHiddenOnAPhone) {
   EXPECT_FALSE(OnMenu<Engine::Button>("Entries/GuideMobile")->gameObject()->ActiveSelf());
   EXPECT_FALSE(OnMenu<Engine::Button>("Entries/StoreAD")->gameObject()->ActiveSelf());
+}
+
+// In TV mode the remote reaches the entries: OK on the focused one opens it.
+TEST_F(MainBoardTest, OnTvTheRemoteFocusesAnEntryAndOkOpensIt) {
+  Client::Ins()->Destroy();
+  Frames(1);
+  ClientConfig::TVModeOption = true;
+  Launch();
+  Frames(5);
+  const std::string coming = LocalizedUtil::t(Shell::LString::SCREEN_COMING);
+  Engine::Input::PressKey(Engine::KeyCode::Return);
+  Engine::Input::ReleaseKey(Engine::KeyCode::Return);
+  Frames(2);
+  EXPECT_TRUE(OnTop<Shell::ConnectDialog>() || Toast() == coming);
 }
 
 }  // namespace

@@ -21,7 +21,10 @@
 #include "engine/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
@@ -69,6 +72,10 @@ TEST_F(ModMenuTest, TheStartLoadsTheStoredLanguageOpensTheMenuAndChecksForUpdate
   EXPECT_TRUE(MainBoard::InMainBoard);
   const auto* title = canvas->transform()->Find("MainBG/Word")->gameObject()->GetComponent<Engine::Text>();
   EXPECT_EQ(title->text(), "Gomoku");
+  // The panel's stone comes from the late-bound atlas the atlas loader answers.
+  const auto* stone = group->Items()[0].Instance()->transform()->Find("Player/Avatar")->gameObject();
+  EXPECT_EQ(stone->GetComponent<Engine::Image>()->sprite()->Texture(),
+            Engine::Resources::Load<Engine::SpriteAtlas>("VeDidaAtlas")->Texture());
   ASSERT_TRUE(ChecksReach(1));
   const std::string p = server.Requests(kCheck).at(0).FormField("P").value_or("");
   EXPECT_NE(p.find(R"("appId":")" + Client::Ins()->Config->OriGameAppID + R"(")"), std::string::npos) << p;
