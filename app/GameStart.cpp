@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "client/Client.h"
 #include "client/ClientConfig.h"
 #include "client/NetworkModule.h"
 #include "core/services/LocalText.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
+#include "screens/shell/ModMenu.h"
 #include "screens/shell/StartLanguage.h"
 #include "ui/util/UiGrey.h"
 
@@ -30,15 +30,15 @@ bool IsChinese() {
 }  // namespace
 
 void GameStart::SetUp(std::optional<LanguageEnum> commandLine) {
+  Shell::ModMenu::LanguageOption = commandLine;
   Shell::UseStartLanguage(commandLine);
   LocalText::Install(CoreText, IsChinese);
   OriUI::UiGrey::InitOnFirstScene();
 }
 
-void GameStart::StartClient(bool tv, const std::string& server) {
+void GameStart::Configure(bool tv, const std::string& server) {
   ClientConfig::TVModeOption = tv;
   NetworkModule::ServerOption = server;
-  Client::Create()->Init({});
 }
 
 }  // namespace Gomoku

@@ -2,7 +2,8 @@
 // What the game sets up before its first scene: the start-up language with
 // its three text tables and its fonts, the game core's text look-up and the
 // grey-out material of disabled buttons (made when the first scene has
-// loaded); and the client that each load of the menu scene starts.
+// loaded); and the options of the client that each load of the menu scene
+// starts.
 #include <optional>
 #include <string>
 
@@ -12,12 +13,12 @@ namespace Gomoku {
 
 class GameStart {
  public:
-  // commandLine: the language asked for with --lang, when there is one.
+  // commandLine: the language asked for with --lang, when there is one; it
+  // also wins at every start of the menu scene.
   static void SetUp(std::optional<OriPlugin::Localization::LanguageEnum> commandLine);
-  // Makes the persistent client (its configuration in the TV preset or not,
-  // its game server the given address unless empty) and starts its modules
-  // against the registered host.
-  static void StartClient(bool tv, const std::string& server = {});
+  // The client's configuration in the TV preset or not, and its game server
+  // the given address unless empty.
+  static void Configure(bool tv, const std::string& server = {});
 };
 
 }  // namespace Gomoku

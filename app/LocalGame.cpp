@@ -16,8 +16,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "framework/localization/LocalizedComponents.h"
+#include "screens/shell/CanvasFit.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/ShellSeats.h"
@@ -72,8 +72,8 @@ LocalGame* LocalGame::Open(bool tv, Engine::Vector2 designSize) {
   GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
   GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
   canvas->AddComponent<Engine::Canvas>();
-  auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
-  scaler->referenceResolution = designSize;
+  canvas->AddComponent<Engine::CanvasScaler>()->referenceResolution = designSize;
+  canvas->AddComponent<Shell::CanvasFit>()->Fit();
   GameObject* background = Child("Background", canvas->transform());
   RectOf(background)->StretchOverParent();
   background->AddComponent<Engine::Image>()->SetColor(kBackground);
@@ -85,23 +85,11 @@ LocalGame* LocalGame::Open(bool tv, Engine::Vector2 designSize) {
   AddShell(canvas);
   auto* game = canvas->AddComponent<LocalGame>();
   game->board_ = board;
-  game->scaler_ = scaler;
   game->endListener_ = CChess::EvtGameEnd.Register([game](const ClientEvent&, const ClientEvent::Args&) {
     game->ended_ = true;
     game->restartAt_ = Engine::Time::UnscaledTime() + kRestartSeconds;
   });
-  game->FitCanvas();
   return game;
-}
-
-// The whole design canvas stays inside the window: it matches the side
-// that is short compared with the design.
-void LocalGame::FitCanvas() {
-  Engine::CanvasScaler* scaler = scaler_.Get();
-  if (!scaler || Engine::Screen::Height() <= 0) return;
-  const float screen = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
-  scaler->matchWidthOrHeight = screen > scaler->referenceResolution.x / scaler->referenceResolution.y ? 1.0f : 0.0f;
-  scaler->Apply();
 }
 
 void LocalGame::StartMatch() {
@@ -113,7 +101,6 @@ void LocalGame::StartMatch() {
 }
 
 void LocalGame::Update() {
-  FitCanvas();
   if (!started_) {
     started_ = true;
     StartMatch();

@@ -9,7 +9,6 @@
 #include "engine/Vector.h"
 
 namespace Engine {
-class CanvasScaler;
 class GameObject;
 }  // namespace Engine
 
@@ -30,10 +29,8 @@ class LocalGame : public Engine::Component {
 
  private:
   void StartMatch();
-  void FitCanvas();
 
   Engine::Ref<Engine::GameObject> board_;
-  Engine::Ref<Engine::CanvasScaler> scaler_;
   bool started_ = false;
   bool ended_ = false;
   float restartAt_ = 0;

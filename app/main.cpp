@@ -1,5 +1,5 @@
-// The game's entry point: the desktop window on a local game against the
-// computer, its client started against the desktop host, or, with
+// The game's entry point: the desktop window on the menu scene, whose root
+// starts the client against the desktop host and opens the main menu, or, with
 // --screenshot, a fixed number of frames drawn and written as a PNG picture.
 #include <chrono>
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include "app/AppScreens.h"
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
-#include "app/LocalGame.h"
 #include "core/CoreComponents.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
@@ -23,6 +22,8 @@
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
+#include "screens/shell/MainBoard.h"
+#include "screens/shell/MenuScene.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ using Clock = std::chrono::steady_clock;
 void Play(Engine::Window& window, Engine::EventPump& pump, Clock::time_point launched) {
   const auto frame = std::chrono::duration<double>(1.0 / Engine::Application::TargetFrameRate());
   auto last = Clock::now();
-  bool first = true;
+  bool menuDrawn = false;
   while (!Engine::Application::QuitRequested()) {
     pump.Poll();
     const auto now = Clock::now();
     Engine::Runtime::Tick(std::chrono::duration<float>(now - last).count());
     last = now;
     if (!Engine::Application::IsPaused()) window.Present();
-    if (first) {
-      first = false;
+    if (!menuDrawn && Shell::MainBoard::InMainBoard) {
+      menuDrawn = true;
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
-      Engine::Log::Info("[App] first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+      Engine::Log::Info("[App] main menu drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
     }
     std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frame));
   }
@@ -80,11 +81,9 @@ int RunWindow(const Gomoku::GameOptions& options, Clock::time_point launched) {
   CoreComponents::Register();
   Engine::DesktopHost::Install();
   AppAudioManager audio;
-  Engine::SceneManager::RegisterScene("Menu", [&] {
-    Gomoku::GameStart::StartClient(options.tv, options.server);
-    LocalGame::Open(options.tv, design);
-  });
-  Engine::SceneManager::LoadScene("Menu");
+  Gomoku::GameStart::Configure(options.tv, options.server);
+  Shell::MenuScene::Register(design);
+  Engine::SceneManager::LoadScene(Shell::MenuScene::kName);
   int status = 0;
   if (options.screenshot.empty()) Play(window, pump, launched);
   else status = Screenshot(window, pump, options.frames, options.screenshot) ? 0 : 1;

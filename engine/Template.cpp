@@ -10,6 +10,8 @@
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteAtlasManager.h"
 #include "engine/SettingSource.h"
 
 namespace Engine {
@@ -265,9 +267,11 @@ GameObject* Template::Build(Transform* parent, const Vector3* position, const Qu
   std::vector<PendingSettings> pending;
   try {
     GameObject* root = BuildNode(impl_->root, nullptr, refs, pending);
-    for (const auto& p : pending) ApplySettings(p, refs);
+    // Placed first, so that the root's anchors and position are read against
+    // its parent's rectangle, as its children's are against theirs.
     Transform* t = root->transform();
     t->SetParent(parent, false);
+    for (const auto& p : pending) ApplySettings(p, refs);
     if (position) t->SetPosition(*position);
     if (rotation) t->SetRotation(*rotation);
     root->SetActive(impl_->root.active);  // runs Awake, which may throw too
@@ -369,7 +373,8 @@ std::shared_ptr<Asset> SettingSource::ReadAsset(std::type_index kind) const {
   Template::RegisterLoader();  // templates may name other templates
   std::shared_ptr<Asset> asset;
   try {
-    asset = Resources::Load(path, kind);
+    if (kind == typeid(Sprite) && SpriteAtlasManager::SplitReference(path)) asset = SpriteAtlasManager::GetSprite(path);
+    else asset = Resources::Load(path, kind);
   } catch (const ResourceError& e) {
     Fail(std::string("the resource \"") + path + "\" cannot be read: " + e.what());
   }

@@ -1,7 +1,8 @@
 // The desktop game's frame costs on a hidden window (Mesa's software GL when
 // there is no display): building one frame's draw list for a busy canvas over
 // a full board, the engine's pass over an idle frame, start-up to the first
-// drawn frame, and the peak memory after a minute of play.
+// drawn frame, start-up to the first drawn main menu, and the peak memory
+// after a minute of play.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include "app/AppScreens.h"
 #include "app/GameStart.h"
 #include "app/LocalGame.h"
+#include "client/Client.h"
 #include "core/CChess.h"
 #include "core/CChessBoard.h"
 #include "core/CoreComponents.h"
@@ -37,6 +39,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "screens/shell/MainBoard.h"
+#include "screens/shell/MenuScene.h"
 
 namespace {
 
@@ -45,10 +49,13 @@ using Engine::RectTransform;
 
 constexpr Engine::Vector2 kPhone{1080, 1920};
 
-// The game as the binary opens it, on a hidden window.
+// The game on a hidden window: the local game over a started client, or the
+// menu scene as the binary loads it.
 class OpenGame {
  public:
-  OpenGame() {
+  enum class Scene { LocalGame, Menu };
+
+  explicit OpenGame(Scene scene = Scene::LocalGame) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     Engine::Time::SetClock(clock_);
     Engine::Settings::SetStore(std::make_shared<Engine::MemorySettingsStore>());
@@ -59,7 +66,12 @@ class OpenGame {
     Engine::RegisterUiComponents();
     CoreComponents::Register();
     Engine::DesktopHost::Install();
-    Gomoku::GameStart::StartClient(false);
+    Gomoku::GameStart::Configure(false);
+    if (scene == Scene::Menu) {
+      Shell::MenuScene::Build(kPhone);
+      return;
+    }
+    Client::Create()->Init({});
     game_ = LocalGame::Open(false, kPhone);
   }
   ~OpenGame() {
@@ -175,6 +187,24 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Window, context, the menu scene, the language and its text tables, the
+// client's start-up and the first drawn frame of the main menu under the top
+// panel (goal: 150 ms).
+void BM_StartUpToMainMenu(benchmark::State& state) {
+  int frames = 0;
+  for (auto _ : state) {
+    OpenGame game(OpenGame::Scene::Menu);
+    for (frames = 0; !Shell::MainBoard::InMainBoard && frames < 600; ++frames) game.Frame();
+    game.Win().Present();
+    state.PauseTiming();
+    if (!Shell::MainBoard::InMainBoard) state.SkipWithError("the main menu did not open");
+    Shell::MainBoard::InMainBoard = false;
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A click on a board point through the SDL event queue, as a mouse gives it.
 void ClickPoint(OpenGame& game, int x, int y) {

@@ -17,6 +17,7 @@
 #include "framework/update/UpdateManager.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/LString.h"
+#include "screens/shell/MainBoard.h"
 #include "screens/shell/StartLanguage.h"
 #include "ui/focus/FocusManager.h"
 #include "ui/focus/FocusRoot.h"
@@ -36,7 +37,7 @@ void SwitchFocus(bool tv) {
 
 void ModMenu::Start() {
   if (!sceneRoot) return;
-  UseStartLanguage();
+  UseStartLanguage(LanguageOption);
   Client* client = Client::Create();
   SwitchFocus(client->Config->TVMode());
   UpdateManager::Ins()->Init(client->Config->VersionCode);
@@ -50,7 +51,7 @@ void ModMenu::OnClientInited() {
   UpgradeOldVersion::Upgrade();
   if (loading) Engine::Object::Destroy(loading);
   loading = nullptr;
-  if (ShowMainBoard) ShowMainBoard();
+  MainBoard::Show();
   CheckUpdateIfNeed();
   if (UpgradeOldVersion::NeedMergeAccount()) AskMergeAccount();
 }
@@ -76,7 +77,7 @@ void ModMenu::CheckUpdateIfNeed() {
 }
 
 void ModMenu::RestartIfUpdate() {
-  if (hasPatch != 2 || !InMainBoard || !InMainBoard()) return;
+  if (hasPatch != 2 || !MainBoard::InMainBoard) return;
   hasPatch = 0;
   Client::RestartGame();
 }

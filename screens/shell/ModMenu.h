@@ -6,10 +6,11 @@
 // screen opens on it and closes through it; in TV mode each group it makes
 // is a focus scope of its own.
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Object.h"
+#include "framework/localization/LanguageEnum.h"
 #include "framework/update/IUpdateListener.h"
 #include "ui/stack/UIMod.h"
 
@@ -27,10 +28,8 @@ class ModMenu : public OriUI::UIMod<ModMenu>, public OriPlugin::Update::IUpdateL
   // Checks are spaced by at least this many seconds after a passed one.
   static constexpr int64_t kCheckSpacing = 10'800;
 
-  // The main menu's opener and whether it is the visible screen; served by
-  // the main menu's screen.
-  static inline std::function<void()> ShowMainBoard;
-  static inline std::function<bool()> InMainBoard;
+  // The language asked for on the command line: it wins over the stored one.
+  static inline std::optional<OriPlugin::Localization::LanguageEnum> LanguageOption;
 
   // Set by the scene on its root stack: that one starts the game; a plain
   // stack (a test scene) only holds screens.

@@ -4,17 +4,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "screens/shell/AtlasLoader.h"
 #include "screens/shell/AutoSetActive.h"
 #include "screens/shell/BatteryIcon.h"
 #include "screens/shell/Black.h"
+#include "screens/shell/CanvasFit.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/FullScreen.h"
+#include "screens/shell/GuideBtnShow.h"
+#include "screens/shell/GuideMobileDialog.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/MainBGManager.h"
+#include "screens/shell/MainBoard.h"
+#include "screens/shell/MenuBackBtn.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/NetworkStateIcon.h"
 #include "screens/shell/NotOpenTip.h"
+#include "screens/shell/QuitGameInAndorid.h"
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/ScreenFit.h"
 #include "screens/shell/ShellSeats.h"
@@ -23,9 +31,13 @@
 #include "screens/shell/SmallNoticeItem.h"
 #include "screens/shell/TabBtn.h"
 #include "screens/shell/TimeLabel.h"
+#include "screens/shell/TopPanel.h"
 #include "screens/shell/TweenOnUIShow.h"
 #include "screens/shell/UIFadeIn.h"
 #include "screens/shell/WaitTip.h"
+#include "ui/focus/FocusComponents.h"
+#include "ui/tween/TweenComponents.h"
+#include "ui/tween/TweenRotation.h"
 
 namespace Shell {
 
@@ -74,6 +86,50 @@ void RegisterScreenFit() {
       .Setting("ExtendToRight", &FullScreen::ExtendToRight);
 }
 
+void RegisterMenu() {
+  using Engine::ComponentFactory;
+  OriUI::RegisterTweenComponents();  // the free-coins entry turns with a tween
+  OriPlugin::Focus::FocusComponents::Register();  // the entries take the remote's focus
+  AtlasLoader::Init();  // the top panel's stone comes from a late-bound atlas
+  ComponentFactory::Register<MainBoard>("OriUI.MainBoard")
+      .Setting("newMsg", &MainBoard::newMsg)
+      .Setting("goGuide", &MainBoard::goGuide)
+      .Setting("goStoreAD", &MainBoard::goStoreAD)
+      .Setting("Tip", &MainBoard::Tip)
+      .Setting("txtADTime", &MainBoard::txtADTime)
+      .Setting("tweenRotation", &MainBoard::tweenRotation)
+      .Setting("btnOnline", &MainBoard::btnOnline)
+      .Setting("btnFriend", &MainBoard::btnFriend)
+      .Setting("btnFollow", &MainBoard::btnFollow)
+      .Setting("btnBook", &MainBoard::btnBook)
+      .Setting("btnLocalGame", &MainBoard::btnLocalGame)
+      .Setting("btnEndGame", &MainBoard::btnEndGame)
+      .Setting("btnSetting", &MainBoard::btnSetting)
+      .Setting("btnStore", &MainBoard::btnStore)
+      .Setting("btnGuideMobile", &MainBoard::btnGuideMobile)
+      .Setting("btnStoreAD", &MainBoard::btnStoreAD)
+      .Setting("btnAD", &MainBoard::btnAD);
+  ComponentFactory::Register<MainBGManager>("OriUI.MainBGManager")
+      .Setting("flower", &MainBGManager::flower)
+      .Setting("word", &MainBGManager::word)
+      .Setting("hide", &MainBGManager::hide);
+  ComponentFactory::Register<GuideBtnShow>("OriUI.GuideBtnShow").Setting("childObj", &GuideBtnShow::childObj);
+  ComponentFactory::Register<GuideMobileDialog>("OriUI.GuideMobileDialog")
+      .Setting("imgQRCode", &GuideMobileDialog::imgQRCode);
+  ComponentFactory::Register<TopPanel>("OriUI.TopPanel")
+      .Setting("playerName", &TopPanel::playerName)
+      .Setting("coinCountText", &TopPanel::coinCountText)
+      .Setting("bambooCountText", &TopPanel::bambooCountText)
+      .Setting("coinNode", &TopPanel::coinNode)
+      .Setting("redPoint", &TopPanel::redPoint)
+      .Setting("btnAddBeans", &TopPanel::btnAddBeans);
+  ComponentFactory::Register<MenuBackBtn>("OriUI.MenuBackBtn")
+      .Setting("destroy", &MenuBackBtn::destroy)
+      .Setting("dontRespondToEscapeKey", &MenuBackBtn::dontRespondToEscapeKey);
+  ComponentFactory::Register<QuitGameInAndorid>("OriUI.QuitGameInAndorid");
+  ComponentFactory::Register<CanvasFit>("OriUI.CanvasFit");
+}
+
 }  // namespace
 
 void RegisterShellComponents() {
@@ -97,6 +153,7 @@ void RegisterShellComponents() {
   ComponentFactory::Register<LoadingItem>("OriUI.LoadingItem").Setting("Text", &LoadingItem::Text);
   RegisterWidgets();
   RegisterScreenFit();
+  RegisterMenu();
 }
 
 }  // namespace Shell

@@ -66,7 +66,7 @@ TEST_F(GameBinaryTest, BadOptionsAreRefusedWithTheHelp) {
 
 // A run says what it does: the language and the data folder, no plans.
 TEST_F(GameBinaryTest, StartUpNamesTheLanguageAndTheDataFolder) {
-  const GameRun run = Shot("--lang vi --res-dir '" GOMOKU_RES_DIR "' --screenshot " + File("shot.png") + " --frames 1");
+  const GameRun run = Shot("--lang vi --res-dir '" GOMOKU_RES_DIR "' --screenshot " + File("shot.png") + " --frames 4");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(Has(run.output, "Gomoku: language vi; the player's data lives in " + dir_.Path().string() + "/data"))
       << run.output;

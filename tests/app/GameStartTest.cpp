@@ -21,6 +21,8 @@
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/security/EncryptedPrefs.h"
+#include "screens/shell/MenuScene.h"
+#include "screens/shell/ModMenu.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/TempDir.h"
 #include "ui/util/UiGrey.h"
@@ -46,6 +48,7 @@ class GameStartTest : public ::testing::Test {
     if (Client* client = Client::Ins()) client->Destroy();
     Engine::Runtime::Tick(0);
     NetworkModule::ServerOption.clear();
+    Shell::ModMenu::LanguageOption.reset();
     ClientConfig::TVModeOption.reset();
     Engine::NativeHosts::Reset();
     DeviceLanguage::SetSource(nullptr);
@@ -97,12 +100,14 @@ TEST_F(GameStartTest, TheGameCoreReadsTheTextsOfTheStartLanguage) {
   EXPECT_TRUE(LocalText::IsChinese());
 }
 
-// The desktop's --server: the client links to that address and logs in there.
+// The desktop's --server: the menu scene's client links to that address and
+// logs in there.
 TEST_F(GameStartTest, TheServerOptionIsTheAddressTheClientLinksTo) {
   Gomoku::Test::FakeGameServer server;
   GameStart::SetUp(std::nullopt);
   Engine::DesktopHost::Install();
-  GameStart::StartClient(false, server.Url());
+  GameStart::Configure(false, server.Url());
+  Shell::MenuScene::Build({1080, 1920});
   const auto frame = [] { Engine::Runtime::Tick(0.016f); };
   ASSERT_TRUE(Gomoku::Test::PumpUntil(frame, [] { return Client::IsInited(); }));
   EXPECT_EQ(Client::Ins()->Network->Ws()->URL, server.Url());
@@ -113,6 +118,20 @@ TEST_F(GameStartTest, TheServerOptionIsTheAddressTheClientLinksTo) {
   });
   EXPECT_TRUE(loggedIn);
   EXPECT_EQ(server.Connections(), 1);
+}
+
+// --lang wins over the stored choice also when the menu scene's root starts
+// (again at every restart) and reads the stored one.
+TEST_F(GameStartTest, TheCommandLineLanguageWinsAtTheStartOfTheMenuScene) {
+  EncryptedPrefs::SetString("lang", "zh");
+  GameStart::SetUp(LanguageEnum::vi);
+  Engine::DesktopHost::Install();
+  GameStart::Configure(false);
+  Shell::MenuScene::Build({1080, 1920});
+  const auto frame = [] { Engine::Runtime::Tick(0.016f); };
+  ASSERT_TRUE(Gomoku::Test::PumpUntil(frame, [] { return Client::IsInited(); }));
+  EXPECT_EQ(Localization::Language(), LanguageEnum::vi);
+  EXPECT_EQ(OriPlugin::Localization::LocalizedDict::Ins().Localized("FREE_COINS"), "Xu miễn phí");
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ class LocalGameTest : public OffscreenWindowTest {
   }
 
   void Open(bool tv) {
-    Gomoku::GameStart::StartClient(tv);
+    Gomoku::GameStart::Configure(tv);
+    Client::Create()->Init({});
     ASSERT_NE(Client::Ins(), nullptr);
     EXPECT_EQ(Client::Ins()->Config->TVMode(), tv);
     game_ = LocalGame::Open(tv, tv ? Vector2{1920, 1080} : Vector2{1080, 1920});

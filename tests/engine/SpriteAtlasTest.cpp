@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Resources.h"
+#include "engine/SpriteAtlasManager.h"
 #include "tests/engine/ImageFiles.h"
 #include "tests/engine/ResourcesTestSupport.h"
 
@@ -91,6 +92,43 @@ TEST_F(SpriteAtlasTest, MalformedAtlasesRaiseResourceError) {
       EXPECT_NE(std::string(e.what()).find("Atlas.atlas"), std::string::npos) << e.what();
     }
   }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Late-bound atlases: the first use of a tag asks once, the answer is kept
+// and announced; no handler or a none answer gives no sprite, and a none
+// answer lets a later use ask again.
+TEST_F(SpriteAtlasTest, ALateBoundAtlasIsAskedForOnceAndKept) {
+  SpriteAtlasManager::Reset();
+  WriteImage("UI/Pieces.png");
+  res.Write("UI/Stones.atlas", R"({"image": "Pieces.png", "sprites": [{"name": "HeiZi", "rect": [0, 0, 2, 1]}]})");
+  EXPECT_FALSE(SpriteAtlasManager::GetSprite("Stones#HeiZi"));  // nobody answers yet
+  EXPECT_FALSE(SpriteAtlasManager::SplitReference("UI/Pieces"));
+  EXPECT_FALSE(SpriteAtlasManager::SplitReference("#HeiZi"));
+  EXPECT_FALSE(SpriteAtlasManager::SplitReference("Stones#"));
+
+  int asked = 0, registered = 0;
+  bool answerNone = true;
+  SpriteAtlasManager::OnAtlasRequested([&](const std::string& tag, const SpriteAtlasManager::Answer& answer) {
+    ++asked;
+    answer(answerNone ? nullptr : Resources::Load<SpriteAtlas>("UI/" + tag));
+  });
+  SpriteAtlasManager::OnAtlasRegistered([&](const std::shared_ptr<SpriteAtlas>&) { ++registered; });
+  EXPECT_FALSE(SpriteAtlasManager::GetSprite("Stones#HeiZi"));
+  answerNone = false;
+  const auto hei = SpriteAtlasManager::GetSprite("Stones#HeiZi");
+  ASSERT_TRUE(hei);
+  EXPECT_EQ(hei->rect(), (Rect{0, 0, 2, 1}));
+  EXPECT_FALSE(SpriteAtlasManager::GetSprite("Stones#NoSuchSprite"));
+  EXPECT_EQ(SpriteAtlasManager::GetSprite("Stones#HeiZi"), hei);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(registered, 1);
+  SpriteAtlasManager::Reset();
 }
 
 }  // namespace

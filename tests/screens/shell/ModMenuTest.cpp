@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,10 @@
 #include "engine/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
@@ -27,9 +33,11 @@
 #include "framework/security/MD5Util.h"
 #include "framework/update/UpdateManager.h"
 #include "screens/shell/CommonDialog.h"
+#include "screens/shell/MainBoard.h"
+#include "screens/shell/MenuScene.h"
+#include "screens/shell/TopPanel.h"
 #include "screens/shell/ShellComponents.h"
-#include "tests/client/ServiceFixture.h"
-#include "tests/screens/shell/ShellScene.h"
+#include "tests/screens/shell/MenuFixture.h"
 #include "ui/focus/FocusManager.h"
 
 namespace Gomoku::Test {
@@ -39,69 +47,10 @@ using OriPlugin::Localization::LanguageEnum;
 using OriPlugin::Localization::Localization;
 using OriPlugin::Localization::LocalizedDict;
 using OriPlugin::Security::EncryptedPrefs;
+using Shell::MainBoard;
 using Shell::ModMenu;
 
-constexpr const char* kCheck = "/api/update/check";
-constexpr const char* kNoUpdate = R"({"P":{"Type":0,"PatchVersion":0}})";
-
-class ModMenuTest : public ServiceTest {
- protected:
-  void SetUp() override {
-    ServiceTest::SetUp();
-    clock_ = std::make_shared<Engine::ManualClock>();
-    Engine::Time::SetClock(clock_);
-    Engine::RegisterUiComponents();
-    OriPlugin::Localization::RegisterLocalizedComponents();
-    Shell::RegisterShellComponents();
-    host->Script(IdOf("getPkgType"), FakeNativeHost::Reply::Returns(std::string("2")));
-    server.Route(kCheck, Json(kNoUpdate));
-    ModMenu::passUpdateTime = 0;
-    ModMenu::InMainBoard = [this] { return inMainBoard; };
-    ModMenu::ShowMainBoard = [this] { ++mainBoards; };
-    Engine::SceneManager::RegisterScene("Menu", [this] {
-      canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
-      canvas->AddComponent<Engine::Canvas>();
-      ModMenu* menu = ShellScene::Build(canvas).menu;
-      menu->sceneRoot = true;
-      menu->loading = ShellScene::Layer("Loading", canvas->transform());
-      ++scenes;
-    });
-  }
-  void TearDown() override {
-    if (Client* client = Client::Ins()) client->Destroy();
-    ModMenu::InMainBoard = nullptr;
-    ModMenu::ShowMainBoard = nullptr;
-    ModMenu::passUpdateTime = 0;
-    ClientConfig::TVModeOption.reset();
-    LocalizedDict::Ins().UnLoad();
-    Localization::SetLanguage(LanguageEnum::unkonwn);
-    ServiceTest::TearDown();
-    Engine::Time::SetClock(nullptr);
-  }
-
-  // The scene loaded and the client's start-up ended.
-  ModMenu* Launch() {
-    Engine::SceneManager::LoadScene("Menu");
-    EXPECT_TRUE(PumpUntil([] { return Client::IsInited(); }));
-    Frames(2);
-    return ModMenu::Ins();
-  }
-  bool ChecksReach(int count) {
-    return PumpUntil([&] { return server.Hits(kCheck) >= count && ModMenu::passUpdateTime != 0; });
-  }
-  void ResumeAt(int64_t unixSeconds) {
-    clock_->SetUnixMilliseconds(unixSeconds * 1000);
-    Engine::Application::Pause();
-    Engine::Application::Resume();
-    Frames(3);
-  }
-
-  std::shared_ptr<Engine::ManualClock> clock_;
-  Engine::GameObject* canvas = nullptr;
-  bool inMainBoard = true;
-  int mainBoards = 0;
-  int scenes = 0;
-};
+using ModMenuTest = MenuSceneTest;
 
 TEST_F(ModMenuTest, TheStartLoadsTheStoredLanguageOpensTheMenuAndChecksForUpdates) {
   EncryptedPrefs::SetString("lang", "EN");
@@ -111,8 +60,22 @@ TEST_F(ModMenuTest, TheStartLoadsTheStoredLanguageOpensTheMenuAndChecksForUpdate
   EXPECT_EQ(LocalizedDict::Ins().Localized("confirm_merge"),
             "An account from the former version was found. Merge it into this one?");
   EXPECT_EQ(menu->loading, nullptr);
-  EXPECT_FALSE(canvas->transform()->Find("Loading"));
-  EXPECT_EQ(mainBoards, 1);
+  EXPECT_FALSE(canvas->transform()->Find("LoadingCover"));
+  // One page: the top panel, then the menu.
+  ASSERT_EQ(menu->Pages.size(), 1u);
+  ASSERT_EQ(menu->Pages.front()->Groups.size(), 1u);
+  const OriUI::UIGroupPtr& group = menu->Pages.front()->Groups.front();
+  EXPECT_EQ(group, MainBoard::Group);
+  ASSERT_EQ(group->Items().size(), 2u);
+  EXPECT_TRUE(group->Items()[0].Instance()->GetComponent<Shell::TopPanel>());
+  EXPECT_TRUE(group->Items()[1].Instance()->GetComponent<MainBoard>());
+  EXPECT_TRUE(MainBoard::InMainBoard);
+  const auto* title = canvas->transform()->Find("MainBG/Word")->gameObject()->GetComponent<Engine::Text>();
+  EXPECT_EQ(title->text(), "Gomoku");
+  // The panel's stone comes from the late-bound atlas the atlas loader answers.
+  const auto* stone = group->Items()[0].Instance()->transform()->Find("Player/Avatar")->gameObject();
+  EXPECT_EQ(stone->GetComponent<Engine::Image>()->sprite()->Texture(),
+            Engine::Resources::Load<Engine::SpriteAtlas>("VeDidaAtlas")->Texture());
   ASSERT_TRUE(ChecksReach(1));
   const std::string p = server.Requests(kCheck).at(0).FormField("P").value_or("");
   EXPECT_NE(p.find(R"("appId":")" + Client::Ins()->Config->OriGameAppID + R"(")"), std::string::npos) << p;
@@ -171,22 +134,21 @@ TEST_F(ModMenuTest, ResumingBeforeAnyCheckHasPassedRunsNoCheck) {
   EXPECT_EQ(server.Hits(kCheck), 1);
 }
 
-// A patch stored while a game or a dialog covers the menu restarts the game
-// only once the main menu shows again; the check time survives the restart.
+// A patch stored while a dialog lies over the menu restarts the game only
+// once the dialog has closed; the check time survives the restart.
 TEST_F(ModMenuTest, APatchRestartWaitsForTheMainMenu) {
   ModMenu* menu = Launch();
   ASSERT_TRUE(ChecksReach(1));
   Engine::Ref<Client> first = Client::Ins();
-  inMainBoard = false;
+  Shell::CommonDialog::Alert("a dialog over the menu", nullptr);
   menu->hasPatch = 1;
   menu->OnPassUpdate();
   EXPECT_EQ(menu->hasPatch, 2);
   Frames(3);
   EXPECT_EQ(scenes, 1);
   EXPECT_EQ(Client::Ins(), first.Get());
-  inMainBoard = true;
   const int64_t passed = ModMenu::passUpdateTime;
-  menu->RestartIfUpdate();
+  menu->Back(true);  // the dialog closes: the menu resumes and restarts the game
   ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
   Frames(2);
   EXPECT_FALSE(first.Get());  // the old client went with the restart
@@ -201,7 +163,11 @@ TEST_F(ModMenuTest, APatchRestartWaitsForTheMainMenu) {
 // and the game restarts when the main menu is resumed.
 TEST_F(ModMenuTest, AFoundPatchIsFetchedAtOnceAndTheRestartFollowsOnTheMainMenu) {
   const std::string bytes = "patched";
-  server.Route("/patch/hello-1", LocalHttpServer::Response{200, bytes, "application/octet-stream"});
+  std::atomic<bool> covered = false;
+  server.Handle("/patch/hello-1", [&](const LocalHttpServer::Request&) {
+    while (!covered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return LocalHttpServer::Response{200, bytes, "application/octet-stream"};
+  });
   server.Handle(kCheck, [&](const LocalHttpServer::Request& r) {
     const bool patched = r.FormField("P").value_or("").find("\"patchVersion\":1,") != std::string::npos;
     const std::string reply = R"({"P":{"Type":)" + std::string(patched ? "0" : "2") +
@@ -210,13 +176,15 @@ TEST_F(ModMenuTest, AFoundPatchIsFetchedAtOnceAndTheRestartFollowsOnTheMainMenu)
                               OriPlugin::Security::MD5Util::GetMD5(bytes) + R"("}}}})";
     return Json(reply);
   });
-  inMainBoard = false;
   ModMenu* menu = Launch();
+  ASSERT_TRUE(PumpUntil([&] { return menu->hasPatch == 1; }));
+  CoverTheMenu();  // a game opens while the patch downloads
+  covered = true;
   ASSERT_TRUE(PumpUntil([&] { return menu->hasPatch == 2; }));
   EXPECT_EQ(server.Hits("/patch/hello-1"), 1);
+  Frames(3);
   EXPECT_EQ(scenes, 1);
-  inMainBoard = true;
-  menu->RestartIfUpdate();
+  BackToTheMenu();
   ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
 }
 
@@ -227,7 +195,7 @@ TEST_F(ModMenuTest, AWholePackageReleaseOpensItsAddressWithoutAsking) {
   Launch();
   EXPECT_TRUE(PumpUntil([&] { return !opened.empty(); }));
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/gomoku.apk"});
-  EXPECT_FALSE(ModMenu::Ins()->TopGroup());  // no question
+  EXPECT_EQ(ModMenu::Ins()->TopGroup(), MainBoard::Group);  // no question
   Engine::Application::SetUrlOpener(nullptr);
 }
 

@@ -1,21 +1,27 @@
 // The shell's screens drawn for real on a hidden window at both presets in
 // every language: the dialog's panel in the middle over a darkened screen,
-// the toast's band, the busy indicator's panel. The pictures go to the
+// the toast's band, the busy indicator's panel, the main menu under the top
+// panel. The pictures go to the
 // folder named by GOMOKU_PICTURES when it is set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "engine/DataFolders.h"
+#include "engine/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/MainBoard.h"
+#include "screens/shell/TopPanel.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/WaitTip.h"
 #include "tests/screens/shell/ShellScene.h"
@@ -104,6 +110,32 @@ TEST_F(ShellPicturesTest, DialogsToastAndBusyIndicatorAtBothPresetsInEveryLangua
       Shell::WaitTip::Show();
       picture = Draw("WaitTip-" + tag + ".png", 1.3f);
       EXPECT_TRUE(Near(picture.At(cx - 100, cy + 30), kPanel, 4)) << tag;
+    }
+  }
+}
+
+// The menu's page over its background, as a player with some coins sees it
+// once the free coins are due.
+TEST_F(ShellPicturesTest, TheMainMenuUnderTheTopPanelAtBothPresetsInEveryLanguage) {
+  struct Spot {
+    int x, y;  // from the lower left: on the first entry beside its text; in the top band
+  };
+  for (const auto& [preset, entry, band] :
+       {std::tuple{Preset{"phone", {1080, 1920}, 540, 960}, Spot{60, 570}, Spot{330, 952}},
+        std::tuple{Preset{"tv", {1920, 1080}, 960, 540}, Spot{270, 404}, Spot{740, 532}}}) {
+    for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
+      const std::string tag = std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+      const ShellScene scene = Open(preset, lang);
+      Engine::Template::Load("UI/MainBG")->Instantiate(scene.menu->transform()->Parent())->transform()->SetSiblingIndex(1);  // over the plain ground
+      Shell::MainBoard::Show();
+      const auto& items = Shell::MainBoard::Group->Items();
+      auto* panel = items.at(0).Instance()->GetComponent<Shell::TopPanel>();
+      panel->playerName->SetText("Lin 1024");
+      panel->coinCountText->SetText("1280");
+      items.at(1).Instance()->GetComponent<Shell::MainBoard>()->txtADTime->SetText(LocalizedUtil::t("FREE_COINS"));
+      const auto picture = Draw("MainBoard-" + tag + ".png", 0.1f);
+      EXPECT_TRUE(Near(picture.At(entry.x, entry.y), {56, 107, 158, 255}, 4)) << tag;
+      EXPECT_TRUE(Near(picture.At(band.x, band.y), {26, 34, 44, 255}, 4)) << tag;
     }
   }
 }
