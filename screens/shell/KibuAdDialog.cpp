@@ -1,5 +1,7 @@
 #include "screens/shell/KibuAdDialog.h"
 
+#include <utility>
+
 #include "client/Client.h"
 #include "client/KibuAdInfo.h"
 #include "engine/GameObject.h"
@@ -28,6 +30,8 @@ void KibuAdDialog::OnUIShow(const OriUI::UIArgs& args) {
   onReward = args.empty() ? OnReward() : std::any_cast<OnReward>(args[0]);
   OnClick(btnReward.Get(), [this] { GetReward(); });
   OnClick(btnBack.Get(), [this] { OnCloseClick(); });
+  for (Engine::RawImage* image : {img.Get(), QRCode.Get()})
+    if (image) image->SetEnabled(false);
   info = Ads() ? Ads()->KibuAdInfo() : nullptr;
   if (!info) return;
   if (goInstall) goInstall->SetActive(info->ADType == KibuAdType::Install);
@@ -40,9 +44,13 @@ void KibuAdDialog::OnUIShow(const OriUI::UIArgs& args) {
   backStep_ = Engine::Steps::WaitSeconds(this, kBackDelay, [this] { ShowBackBtn(); });
 }
 
+// A picture that could not be had leaves its place empty, not white.
 void KibuAdDialog::ShowPictures() {
-  if (img) img->SetTexture(info->ADTexture);
-  if (QRCode) QRCode->SetTexture(info->QRCodeTexture);
+  for (auto [image, texture] : {std::pair{img.Get(), info->ADTexture}, std::pair{QRCode.Get(), info->QRCodeTexture}}) {
+    if (!image) continue;
+    image->SetTexture(texture);
+    image->SetEnabled(texture != nullptr);
+  }
 }
 
 void KibuAdDialog::ShowBackBtn() {

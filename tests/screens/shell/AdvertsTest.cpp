@@ -217,8 +217,19 @@ TEST_F(KibuAdDialogTest, TheDialogShowsThePictureAndTheQRCodeAndItsCloseButtonAf
 }
 
 TEST_F(KibuAdDialogTest, TheRewardIsClaimedOnceAndAFailedClaimKeepsTheDialog) {
-  server.Route(kRewardPath, Json(R"({"code":0,"msg":"busy"})"));
+  // An advert already rewarded asks nothing.
+  const auto info = client->Ads->KibuAdInfo();
+  info->IsRewarded = true;
   Shell::KibuAdDialog* dialog = Open();
+  ASSERT_TRUE(dialog);
+  dialog->btnReward->Press();
+  EXPECT_EQ(Tip(), "奖励已经领取过啦");
+  Frames(5);
+  EXPECT_EQ(server.Hits(kRewardPath), 0);
+  EXPECT_TRUE(rewards.empty());
+
+  info->IsRewarded = false;
+  server.Route(kRewardPath, Json(R"({"code":0,"msg":"busy"})"));
   dialog->btnReward->Press();
   ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 1; }));
   EXPECT_FALSE(rewards[0]);
@@ -228,19 +239,9 @@ TEST_F(KibuAdDialogTest, TheRewardIsClaimedOnceAndAFailedClaimKeepsTheDialog) {
   dialog->btnReward->Press();
   ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 2; }));
   EXPECT_TRUE(rewards[1]);
+  EXPECT_TRUE(info->IsRewarded);
   Frames(1);
   EXPECT_EQ(Top<Shell::KibuAdDialog>(), nullptr);
-
-  // The same advert again: already rewarded, nothing is asked.
-  const auto info = client->Ads->KibuAdInfo();
-  ASSERT_TRUE(info && info->IsRewarded);
-  dialog = Open();
-  ASSERT_TRUE(dialog);
-  const int asked = server.Hits(kRewardPath);
-  dialog->btnReward->Press();
-  EXPECT_EQ(Tip(), "奖励已经领取过啦");
-  Frames(5);
-  EXPECT_EQ(server.Hits(kRewardPath), asked);
 }
 
 TEST_F(AdvertsTest, TheNoticeDialogOpensAndCloses) {
