@@ -28,7 +28,21 @@ void InformDialog::OnUIShow(const OriUI::UIArgs& args) {
   playerID = args.empty() ? 0 : std::any_cast<int>(args[0]);
   OnClick(BtnConfirm.Get(), [this] { OnConformClick(); });
   BindBack(BtnClose.Get());
-  if (toggleGroup) toggleGroup->SetAllTogglesOff();
+  if (!toggleGroup) return;
+  toggleGroup->SetAllTogglesOff();
+  for (Engine::Toggle* toggle : toggleGroup->gameObject()->GetComponentsInChildren<Engine::Toggle>()) ShowCheck(toggle);
+}
+
+// A reason's mark follows its toggle.
+void InformDialog::ShowCheck(Engine::Toggle* toggle) {
+  Engine::Transform* check = toggle->transform()->Find("Mark/Check");
+  if (!check) return;
+  Engine::Ref<Engine::GameObject> mark(check->gameObject());
+  mark->SetActive(toggle->IsOn());
+  toggle->onValueChanged.RemoveAllListeners();
+  toggle->onValueChanged.AddListener([mark](bool on) {
+    if (mark) mark->SetActive(on);
+  });
 }
 
 int InformDialog::Reason() const {

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Button;
+class Toggle;
 class ToggleGroup;
 }  // namespace Engine
 
@@ -24,6 +25,9 @@ class InformDialog : public OriUI::UIBehaviour {
   void OnConformClick();
   // The first chosen toggle's number; a name that is no number is no reason.
   int Reason() const;
+
+ private:
+  static void ShowCheck(Engine::Toggle* toggle);
 };
 
 }  // namespace Shell

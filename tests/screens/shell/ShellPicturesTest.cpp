@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -198,7 +199,10 @@ TEST_F(ShellPicturesTest, StoreAdvertAndReportDialogsAtBothPresetsInEveryLanguag
          Shell::ModMenu::Ins()->Overlay({"UI/AlphaBG", "UI/PostDialog"}, {});
          TopScreen<Shell::PostDialog>()->postContentLabel->SetText(LocalizedUtil::t("MOD_NETWORK_START_4"));
        }},
-      {"InformDialog", [] { Shell::InformDialog::Show(42); }},
+      {"InformDialog", [] {
+         Shell::InformDialog::Show(42);
+         TopScreen<Shell::InformDialog>()->transform()->Find("Reasons/2")->gameObject()->GetComponent<Engine::Toggle>()->SetIsOn(true);
+       }},
   };
   for (const Preset& preset : {Preset{"phone", {1080, 1920}, 540, 960}, Preset{"tv", {1920, 1080}, 960, 540}}) {
     for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
