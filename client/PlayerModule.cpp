@@ -226,6 +226,23 @@ void PlayerModule::RemoveAD() {
   });
 }
 
+void PlayerModule::KeepPaidGrant(int coin) {
+  EncryptedPrefs::SetInt(Key("PaidCoin"), EncryptedPrefs::GetInt(Key("PaidCoin"), 0) + coin);
+  EncryptedPrefs::SetBool(Key("PaidRemoveAD"), true);
+}
+
+bool PlayerModule::HasPaidGrant() const { return EncryptedPrefs::GetBool(Key("PaidRemoveAD"), false); }
+
+void PlayerModule::GrantPaid(Done onDone) {
+  const int coin = EncryptedPrefs::GetInt(Key("PaidCoin"), 0);
+  const bool removeAD = HasPaidGrant();
+  EncryptedPrefs::SetInt(Key("PaidCoin"), 0);
+  EncryptedPrefs::SetBool(Key("PaidRemoveAD"), false);
+  if (removeAD && !RemovedAD()) RemoveAD();
+  // From here the coins are kept as a pending grant until the server takes them.
+  ChangeCoin(coin, std::move(onDone));
+}
+
 void PlayerModule::ApplyLogin(const JObject& result) {
   const int heldId = me_->id;
   const int replyId = result["id"].OptInt(heldId);
@@ -238,6 +255,7 @@ void PlayerModule::ApplyLogin(const JObject& result) {
     Engine::Log::Info("账号切换 " + std::to_string(heldId) + " -> " + std::to_string(replyId));
   AsyncCoin();
   RetryPendingCoin();
+  if (HasPaidGrant()) GrantPaid(nullptr);
   ApplyEndGame(heldId, replyId, result["endGame"].GetObject());
   SetCoin(coin_ + result["coinReward"].OptInt(0));
   if (const JToken reward = result["rewardCoin"]; reward.IsNumber()) {

@@ -71,6 +71,12 @@ class PlayerModule : public BaseModule, public IPlayerModule, public IPlayerWall
   int PendingCoin() const;
   void CDKEY(int coin, Done onDone);
   void RemoveAD();
+  // A purchase's coins and the advert removal it buys, kept under the player
+  // from the moment they are paid until a log-in grants them.
+  void KeepPaidGrant(int coin);
+  bool HasPaidGrant() const;
+  // Sends the kept grant (the coins even when 0) and forgets it.
+  void GrantPaid(Done onDone);
 
   // Fetches the pay results from the game server's HTTP entry; sets bamboo.
   void GetPayResult(const std::string& httpEntry, Done cb);

@@ -103,7 +103,7 @@ NativeResult DesktopHost::Call(const std::string& method, const std::vector<Nati
   } else if (method == "init" && !args.empty()) {
     Answer(std::get<std::int32_t>(args[0]), R"({"Config":{}})");
   } else if (method == "getPkgType" || method == "getChannelName") {
-    return std::string("desktop");
+    return std::string(kPkgType);
   } else if (method == "getDeviceID") {
     return DeviceId();
   } else if (method == "getDeviceInfo") {

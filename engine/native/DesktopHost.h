@@ -18,6 +18,8 @@ class DesktopHost : public INativeHost, public INativeBridge, public std::enable
   static constexpr const char* kBridgeClass = "com.vedida.gomoku.DesktopBridge";
   static constexpr const char* kCallbackInterface = "com.vedida.gomoku.NativeCallback";
   static constexpr const char* kNotAvailable = "not available on this platform";
+  // Its package type and channel name.
+  static constexpr const char* kPkgType = "desktop";
 
   using OpenBrowser = std::function<void(const std::string& url)>;
 

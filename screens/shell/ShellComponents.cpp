@@ -2,9 +2,12 @@
 
 #include "engine/ComponentFactory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/shell/AtlasLoader.h"
+#include "ui/lists/SimpleScroller.h"
+#include "screens/shell/ADDialog.h"
 #include "screens/shell/AutoSetActive.h"
 #include "screens/shell/BatteryIcon.h"
 #include "screens/shell/Black.h"
@@ -38,6 +41,19 @@
 #include "ui/focus/FocusComponents.h"
 #include "ui/tween/TweenComponents.h"
 #include "ui/tween/TweenRotation.h"
+#include "screens/shell/WatchAdDialog.h"
+#include "screens/shell/StoreListItem.h"
+#include "screens/shell/StoreItem.h"
+#include "screens/shell/StoreDialog.h"
+#include "screens/shell/StoreBoard.h"
+#include "screens/shell/ShowNativeAD.h"
+#include "screens/shell/ShowFloatAD.h"
+#include "screens/shell/ReportDialog.h"
+#include "screens/shell/RedeemCodeDialog.h"
+#include "screens/shell/QRCodeDialog.h"
+#include "screens/shell/PostDialog.h"
+#include "screens/shell/KibuAdDialog.h"
+#include "screens/shell/InformDialog.h"
 
 namespace Shell {
 
@@ -128,6 +144,78 @@ void RegisterMenu() {
       .Setting("dontRespondToEscapeKey", &MenuBackBtn::dontRespondToEscapeKey);
   ComponentFactory::Register<QuitGameInAndorid>("OriUI.QuitGameInAndorid");
   ComponentFactory::Register<CanvasFit>("OriUI.CanvasFit");
+
+void RegisterStore() {
+  using Engine::ComponentFactory;
+  SimpleScroller::Register();
+  ComponentFactory::Register<StoreDialog>("OriUI.StoreDialog")
+      .Setting("Scroller", &StoreDialog::Scroller)
+      .Setting("BtnClose", &StoreDialog::BtnClose);
+  ComponentFactory::Register<StoreBoard>("OriUI.StoreBoard")
+      .Setting("Scroller", &StoreBoard::Scroller)
+      .Setting("txtCoins", &StoreBoard::txtCoins)
+      .Setting("BtnClose", &StoreBoard::BtnClose);
+  ComponentFactory::Register<StoreItem>("OriUI.StoreItem")
+      .Setting("goFirstCharge", &StoreItem::goFirstCharge)
+      .Setting("goPlay", &StoreItem::goPlay)
+      .Setting("txtGoodName", &StoreItem::txtGoodName)
+      .Setting("txtDaily", &StoreItem::txtDaily)
+      .Setting("txtMoney", &StoreItem::txtMoney)
+      .Setting("imgGood", &StoreItem::imgGood)
+      .Setting("btnBuy", &StoreItem::btnBuy);
+  ComponentFactory::Register<StoreListItem>("OriUI.StoreListItem")
+      .Setting("goodsName", &StoreListItem::goodsName)
+      .Setting("goodsDes", &StoreListItem::goodsDes)
+      .Setting("goodsMoney", &StoreListItem::goodsMoney)
+      .Setting("flagText", &StoreListItem::flagText)
+      .Setting("goodsSprite", &StoreListItem::goodsSprite)
+      .Setting("firstPayObj", &StoreListItem::firstPayObj)
+      .Setting("firstPayFlag", &StoreListItem::firstPayFlag)
+      .Setting("btnBuy", &StoreListItem::btnBuy);
+  ComponentFactory::Register<RedeemCodeDialog>("OriUI.RedeemCodeDialog")
+      .Setting("editBox", &RedeemCodeDialog::editBox)
+      .Setting("BtnConfirm", &RedeemCodeDialog::BtnConfirm)
+      .Setting("BtnClose", &RedeemCodeDialog::BtnClose);
+}
+
+void RegisterAdverts() {
+  using Engine::ComponentFactory;
+  ComponentFactory::Register<ShowFloatAD>("OriUI.ShowFloatAD").Setting("rectAD", &ShowFloatAD::rectAD);
+  ComponentFactory::Register<ShowNativeAD>("OriUI.ShowNativeAD").Setting("rectAD", &ShowNativeAD::rectAD);
+  ComponentFactory::Register<ADDialog>("OriUI.ADDialog")
+      .Setting("SmallNotice", &ADDialog::SmallNotice)
+      .Setting("BtnClose", &ADDialog::BtnClose);
+  ComponentFactory::Register<KibuAdDialog>("OriUI.KibuAdDialog")
+      .Setting("img", &KibuAdDialog::img)
+      .Setting("QRCode", &KibuAdDialog::QRCode)
+      .Setting("goInstall", &KibuAdDialog::goInstall)
+      .Setting("goView", &KibuAdDialog::goView)
+      .Setting("btnBack", &KibuAdDialog::btnBack)
+      .Setting("btnReward", &KibuAdDialog::btnReward);
+  ComponentFactory::Register<WatchAdDialog>("OriUI.WatchAdDialog")
+      .Setting("ContentText", &WatchAdDialog::ContentText)
+      .Setting("ConfirmText", &WatchAdDialog::ConfirmText)
+      .Setting("CancelText", &WatchAdDialog::CancelText)
+      .Setting("BtnConfirm", &WatchAdDialog::BtnConfirm)
+      .Setting("BtnCancel", &WatchAdDialog::BtnCancel);
+}
+
+void RegisterReports() {
+  using Engine::ComponentFactory;
+  ComponentFactory::Register<QRCodeDialog>("OriUI.QRCodeDialog")
+      .Setting("imgQRCode", &QRCodeDialog::imgQRCode)
+      .Setting("BtnClose", &QRCodeDialog::BtnClose);
+  ComponentFactory::Register<ReportDialog>("OriUI.ReportDialog")
+      .Setting("editBox", &ReportDialog::editBox)
+      .Setting("BtnConfirm", &ReportDialog::BtnConfirm)
+      .Setting("BtnClose", &ReportDialog::BtnClose);
+  ComponentFactory::Register<PostDialog>("OriUI.PostDialog")
+      .Setting("postContentLabel", &PostDialog::postContentLabel)
+      .Setting("BtnClose", &PostDialog::BtnClose);
+  ComponentFactory::Register<InformDialog>("OriUI.InformDialog")
+      .Setting("toggleGroup", &InformDialog::toggleGroup)
+      .Setting("BtnConfirm", &InformDialog::BtnConfirm)
+      .Setting("BtnClose", &InformDialog::BtnClose);
 }
 
 }  // namespace
@@ -154,6 +242,9 @@ void RegisterShellComponents() {
   RegisterWidgets();
   RegisterScreenFit();
   RegisterMenu();
+  RegisterStore();
+  RegisterAdverts();
+  RegisterReports();
 }
 
 }  // namespace Shell

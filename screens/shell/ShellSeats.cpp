@@ -1,10 +1,16 @@
 #include "screens/shell/ShellSeats.h"
 
+#include "client/ClientUI.h"
+#include "client/NativeModule.h"
 #include "client/NetworkModule.h"
+#include "client/PlayerModule.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
+#include "screens/shell/KibuAdDialog.h"
+#include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/WaitTip.h"
+#include "screens/shell/WatchAdDialog.h"
 
 namespace Shell {
 
@@ -13,9 +19,19 @@ void ShellSeats::Awake() {
     if (shown) WaitTip::Show();
     else WaitTip::Hide();
   };
+  ClientUI::ShowKibuAdDialog = KibuAdDialog::Show;
+  NativeModule::ShowQRCode = QRCodeDialog::Show;
+  PlayerModule::ShowWatchAd = [](PlayerModule::WatchAdDialog d) {
+    return WatchAdDialog::Show(d.content, d.single, d.twice, std::move(d.onSingle), std::move(d.onDouble));
+  };
 }
 
-void ShellSeats::OnDestroy() { NetworkModule::screens.Busy = nullptr; }
+void ShellSeats::OnDestroy() {
+  NetworkModule::screens.Busy = nullptr;
+  ClientUI::ShowKibuAdDialog = nullptr;
+  NativeModule::ShowQRCode = nullptr;
+  PlayerModule::ShowWatchAd = nullptr;
+}
 
 void ShellSeats::Tip::ShowText(const std::string& text) { Shell::CommonTip::Show(text); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Serves the game core's toast, confirm dialog and black fade with the
-// shell's screens, and the link's busy indicator with the shell's, while
+// shell's screens, and the link's busy indicator, the house-advert dialog,
+// the QR dialog and the gift's reward choice of the client modules, while
 // this component lives (on the scene's root).
 #include <string>
 

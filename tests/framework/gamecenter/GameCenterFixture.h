@@ -4,7 +4,6 @@
 // clock for each test. Frames are driven by hand; waiting for the service
 // pumps frames until the expected answer has arrived (bounded).
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "framework/gamecenter/GameCenterFiles.h"
 #include "framework/gamecenter/OriGameCenter.h"
 #include "framework/json/JToken.h"
+#include "tests/support/Inflate.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 
@@ -30,23 +30,7 @@ namespace OriPlugin::OriGameCenter::Test {
 using namespace Data::Json;
 using Gomoku::Test::LocalHttpServer;
 
-inline std::string Inflate(const std::string& deflated) {
-  z_stream stream{};
-  if (inflateInit2(&stream, -15) != Z_OK) return {};
-  std::string out;
-  char buffer[4096];
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
-  stream.avail_in = static_cast<uInt>(deflated.size());
-  int result = Z_OK;
-  while (result == Z_OK) {
-    stream.next_out = reinterpret_cast<Bytef*>(buffer);
-    stream.avail_out = sizeof buffer;
-    result = inflate(&stream, Z_NO_FLUSH);
-    out.append(buffer, sizeof buffer - stream.avail_out);
-  }
-  inflateEnd(&stream);
-  return result == Z_STREAM_END ? out : std::string("<not raw deflate>");
-}
+using Gomoku::Test::Inflate;
 
 class TestConfig : public OriGameConfig {
  public:

@@ -7,27 +7,45 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "client/ClientConfig.h"
+#include "client/IAPModule.h"
 #include "engine/DataFolders.h"
 #include "engine/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "framework/qr/QRGenerator.h"
+#include "screens/shell/ADDialog.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/InformDialog.h"
+#include "screens/shell/KibuAdDialog.h"
 #include "screens/shell/MainBoard.h"
-#include "screens/shell/TopPanel.h"
+#include "screens/shell/PostDialog.h"
+#include "screens/shell/QRCodeDialog.h"
+#include "screens/shell/RedeemCodeDialog.h"
+#include "screens/shell/ReportDialog.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/StoreBoard.h"
+#include "screens/shell/StoreDialog.h"
+#include "screens/shell/TopPanel.h"
 #include "screens/shell/WaitTip.h"
+#include "screens/shell/WatchAdDialog.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/support/OffscreenWindow.h"
 #include "tests/support/TempDir.h"
+#include "ui/lists/SimpleScroller.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -136,6 +154,97 @@ TEST_F(ShellPicturesTest, TheMainMenuUnderTheTopPanelAtBothPresetsInEveryLanguag
       const auto picture = Draw("MainBoard-" + tag + ".png", 0.1f);
       EXPECT_TRUE(Near(picture.At(entry.x, entry.y), {56, 107, 158, 255}, 4)) << tag;
       EXPECT_TRUE(Near(picture.At(band.x, band.y), {26, 34, 44, 255}, 4)) << tag;
+    }
+  }
+}
+
+// The store's rows from pay orders, as the purchase module makes them.
+class StorePictures {
+ public:
+  StorePictures() : native_(nullptr), iap_(native_, config_, nullptr) {}
+
+  std::shared_ptr<SimpleDataList> Rows() {
+    auto rows = std::make_shared<SimpleDataList>();
+    for (const auto& [id, coins, cn, us, first] : {std::tuple{1, 600, 6.0f, 0.99f, true}, std::tuple{2, 3300, 30.0f, 4.99f, false},
+                                                   std::tuple{3, 7000, 68.0f, 9.99f, false}}) {
+      const std::string order = R"({"id":)" + std::to_string(id) + R"(,"name":"n","payload":[[1000,)" + std::to_string(coins) +
+                                R"(]],"info":{"firstPay":)" + (first ? "true" : "false") + R"(},"usPrice":)" +
+                                std::to_string(us) + R"(,"cnPrice":)" + std::to_string(cn) + R"(,"order":1})";
+      rows->emplace_back(IAPProduct(iap_, OriPlugin::OriGameCenter::OriGamePayOrder(
+                                              OriPlugin::Data::Json::JObject::Parse(order))));
+    }
+    rows->emplace_back(std::any());  // the free video row
+    return rows;
+  }
+
+ private:
+  NativeModule native_;
+  ClientConfig config_;
+  IAPModule iap_;
+};
+
+template <class T>
+T* TopScreen() {
+  const auto group = Shell::ModMenu::Ins()->TopGroup();
+  return group ? group->Items().back().Instance()->GetComponent<T>() : nullptr;
+}
+
+// The store, gift-code, advert, report, QR and post dialogs: each dialog's
+// panel in the middle, the store board's list on its page.
+TEST_F(ShellPicturesTest, StoreAdvertAndReportDialogsAtBothPresetsInEveryLanguage) {
+  StorePictures store;
+  using Opener = std::function<void()>;
+  const std::vector<std::pair<std::string, Opener>> screens = {
+      {"StoreDialog", [&] {
+         Shell::ModMenu::Ins()->Overlay(Shell::StoreDialog::UINames, {});
+         TopScreen<Shell::StoreDialog>()->Scroller->SetDatas(store.Rows());
+       }},
+      {"StoreBoard", [&] {
+         Shell::ModMenu::Ins()->Cover({"UI/StoreBoard"}, false, {});
+         TopScreen<Shell::StoreBoard>()->txtCoins->SetText("12500");
+         TopScreen<Shell::StoreBoard>()->Scroller->SetDatas(store.Rows());
+       }},
+      {"RedeemCodeDialog", [] {
+         Shell::RedeemCodeDialog::Show();
+         TopScreen<Shell::RedeemCodeDialog>()->editBox->SetText("GIFT-2027");
+       }},
+      {"WatchAdDialog", [] {
+         Shell::WatchAdDialog::Show(LocalizedUtil::t("POOR_COIN_TO_AD", 2500, 1, 3), LocalizedUtil::t("WatchAdDialog_Single"),
+                                    LocalizedUtil::t("WatchAdDialog_Double"), nullptr, nullptr);
+       }},
+      {"KibuAdDialog", [] {
+         Shell::ModMenu::Ins()->Overlay({"UI/AlphaBGBlock", "UI/KibuAdDialog"}, {Shell::KibuAdDialog::OnReward()});
+         auto* dialog = TopScreen<Shell::KibuAdDialog>();
+         dialog->QRCode->SetTexture(OriPlugin::QR::QRGenerator::EncodeString("https://kibu.example/ad?id=7"));
+         dialog->QRCode->SetEnabled(true);
+         dialog->goView->SetActive(false);
+       }},
+      {"ADDialog", [] { Shell::ADDialog::Show(); }},
+      {"QRCodeDialog", [] { Shell::QRCodeDialog::Show("https://kibu.example/user/center?uid=7"); }},
+      {"ReportDialog", [] {
+         Shell::ReportDialog::Show();
+         TopScreen<Shell::ReportDialog>()->editBox->SetText(LocalizedUtil::t("REPORT_DIALOG_ON_CONFIRM_CLICK_1"));
+       }},
+      {"PostDialog", [] {
+         Shell::ModMenu::Ins()->Overlay({"UI/AlphaBG", "UI/PostDialog"}, {});
+         TopScreen<Shell::PostDialog>()->postContentLabel->SetText(LocalizedUtil::t("MOD_NETWORK_START_4"));
+       }},
+      {"InformDialog", [] {
+         Shell::InformDialog::Show(42);
+         TopScreen<Shell::InformDialog>()->transform()->Find("Reasons/2")->gameObject()->GetComponent<Engine::Toggle>()->SetIsOn(true);
+       }},
+  };
+  for (const Preset& preset : {Preset{"phone", {1080, 1920}, 540, 960}, Preset{"tv", {1920, 1080}, 960, 540}}) {
+    for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
+      const std::string tag = std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+      for (const auto& [name, open] : screens) {
+        Open(preset, lang);
+        open();
+        const auto picture = Draw(name + "-" + tag + ".png", 0.1f);
+        const int cx = preset.width / 2, cy = preset.height / 2;
+        // Every one covers the middle with its panel or its page, not the bare background.
+        EXPECT_FALSE(Near(picture.At(cx, cy), {128, 153, 178, 255}, 6)) << name << " " << tag;
+      }
     }
   }
 }
