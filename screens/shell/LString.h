@@ -16,6 +16,11 @@ class LString {
   static constexpr std::string_view ConnectDialog_Content_Text = "ConnectDialog_Content_Text";
   static constexpr std::string_view WaitTip_Text = "WaitTip_Text";
   static constexpr std::string_view LoadingItem_Text = "LoadingItem_Text";
+  static constexpr std::string_view EndGameChapterBoard_Title_Text = "EndGameChapterBoard_Title_Text";
+  static constexpr std::string_view EndGameChapterItem_Lock_Text = "EndGameChapterItem_Lock_Text";
+  static constexpr std::string_view EndGameChapterItem_Going_Text = "EndGameChapterItem_Going_Text";
+  static constexpr std::string_view EndGameChapterItem_Passed_Text = "EndGameChapterItem_Passed_Text";
+  static constexpr std::string_view BottomWithBack_Back_Text = "BottomWithBack_Back_Text";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -118,6 +123,8 @@ class LString {
   static constexpr std::string_view TimeSpan_Hour = "TimeSpan_Hour";
   static constexpr std::string_view TimeSpan_Day = "TimeSpan_Day";
   static constexpr std::string_view TimeSpan_Long = "TimeSpan_Long";
+  static constexpr std::string_view END_GAME_CHAPTER_ITEM_ON_CLICK = "END_GAME_CHAPTER_ITEM_ON_CLICK";
+  static constexpr std::string_view STEP_NUM_LABEL_REFRESH = "STEP_NUM_LABEL_REFRESH";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

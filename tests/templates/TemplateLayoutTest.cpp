@@ -12,6 +12,7 @@
 #include "framework/localization/LanguageEnum.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
+#include "screens/match/EndGameComponents.h"
 #include "screens/shell/ShellComponents.h"
 #include "ui/effects/EffectsComponents.h"
 #include "tests/templates/LayoutCheck.h"
@@ -34,6 +35,7 @@ class TemplateLayoutTest : public ::testing::Test {
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
     OriUI::RegisterEffectsComponents();
+    Match::RegisterEndGameComponents();
   }
   void TearDown() override { Engine::Runtime::Reset(); }
 };
