@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/match/EndGameChapterBoard.h"
 #include "screens/match/EndGameMapBoard.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
@@ -43,26 +44,23 @@ void EndGameChapterItem::Refresh() {
 }
 
 void EndGameChapterItem::OnClick() {
-  if (info.GetState() != 0) return OpenMap();
-  const Engine::Ref<EndGameChapterItem> self(this);
+  if (info.GetState() != 0) return OpenMap(info);
+  // The list is shown again under the question, so the cell may be bound
+  // to another chapter when the answer comes.
+  const EndGameChapterInfo chapter = info;
   Shell::CommonDialog::Confirm(LocalizedUtil::t("END_GAME_CHAPTER_ITEM_ON_CLICK", Defines::UnlockChapterCost),
-                               [self] {
-                                 if (self) self->Unlock();
-                               },
-                               {});
+                               [chapter] { Unlock(chapter); }, {});
 }
 
-void EndGameChapterItem::OpenMap() const {
-  EndGameMapBoard::Show(EndGameChapter::Load(info.Index), chapterNameLabel ? chapterNameLabel->text() : info.Name);
+void EndGameChapterItem::OpenMap(const EndGameChapterInfo& chapter) {
+  EndGameMapBoard::Show(EndGameChapter::Load(chapter.Index), chapter.Name);
 }
 
-void EndGameChapterItem::Unlock() {
+void EndGameChapterItem::Unlock(const EndGameChapterInfo& chapter) {
   Client* client = Client::Ins();
   if (!client || !client->Player) return;
   PlayerModule* player = client->Player;
-  const Engine::Ref<EndGameChapterItem> self(this);
-  const EndGameChapterInfo chapter = info;
-  player->CostCoin(Defines::UnlockChapterCost, [self, chapter, player](bool paid) {
+  player->CostCoin(Defines::UnlockChapterCost, [chapter, player](bool paid) {
     if (!paid) {
       AdsModule* ads = Client::Ins() ? Client::Ins()->Ads : nullptr;
       Shell::CommonTip::Show(LocalizedUtil::t(ads && ads->IsVideoReady("") ? "COIN_NOT_ENOUGH" : "No_Video_See"));
@@ -70,7 +68,7 @@ void EndGameChapterItem::Unlock() {
     }
     player->AddLocalCoin("unlock");
     chapter.UnLock();
-    if (self && self->info.Index == chapter.Index) self->OpenMap();
+    if (EndGameChapterBoard::Group) OpenMap(chapter);
   });
 }
 

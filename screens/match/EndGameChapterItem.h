@@ -30,9 +30,10 @@ class EndGameChapterItem : public SimpleCellView, public Engine::IPointerClickHa
   static void Register();  // "Match.EndGameChapterItem"
 
  private:
-  void OpenMap() const;
-  // Pays the price; the chapter opens even when the list has gone meanwhile.
-  void Unlock();
+  static void OpenMap(const EndGameChapterInfo& chapter);
+  // Pays the price; the chapter opens even when the list has gone
+  // meanwhile, and its map only while the list is open.
+  static void Unlock(const EndGameChapterInfo& chapter);
 };
 
 }  // namespace Match

@@ -61,7 +61,7 @@ def chapter_board():
     return node("EndGameChapterBoard", stretch(),
                 [{"type": "Match.EndGameChapterBoard", "settings": {"scroll": {"component": "list"}}},
                  {"type": "OriPlugin.Focus.FocusRoot"}],
-                [node("Bg", stretch(), [image([0.11, 0.14, 0.19, 1], True)]),
+                [node("Bg", rect([0, -380], [0, -10], [0, 0], [1, 1]), [image([0.11, 0.14, 0.19, 1])]),
                  node("Title", rect([900, 100], [0, -250], [0.5, 1]),
                       text(60, [1, 0.86, 0.5, 1], 32, "EndGameChapterBoard_Title_Text")),
                  node("List", rect([960, -560], [0, -50], [0.5, 0], [0.5, 1], [0.5, 0.5]),
