@@ -59,15 +59,16 @@ WHITE = [1, 1, 1, 1]
 
 def chapter_board():
     return node("EndGameChapterBoard", stretch(),
-                [{"type": "Match.EndGameChapterBoard", "settings": {"scroll": {"component": "list"}}},
-                 {"type": "OriPlugin.Focus.FocusRoot"}],
+                [{"type": "Match.EndGameChapterBoard", "settings": {"scroll": {"component": "list"}}}],
                 [node("Bg", rect([0, -380], [0, -10], [0, 0], [1, 1]), [image([0.11, 0.14, 0.19, 1])]),
                  node("Title", rect([900, 100], [0, -250], [0.5, 1]),
                       text(60, [1, 0.86, 0.5, 1], 32, "EndGameChapterBoard_Title_Text")),
-                 node("List", rect([960, -560], [0, -50], [0.5, 0], [0.5, 1], [0.5, 0.5]),
+                 # From the top of the game area, as the remote's row glide reckons, to
+                 # the bottom bar; the first row starts below the title.
+                 node("List", rect([960, -190], [0, 95], [0.5, 0], [0.5, 1], [0.5, 0.5]),
                       [{"type": "SimpleScroller", "id": "list",
                         "settings": {"horizontal": False, "vertical": True, "cellTemplate": "UI/EndGameChapterItem",
-                                     "cellsPerGroup": 1, "spacing": [0, 30]}}])])
+                                     "cellsPerGroup": 1, "spacing": [0, 30], "padding": [0, 330]}}])])
 
 def chapter_item():
     label_x = 110
@@ -77,7 +78,8 @@ def chapter_item():
                   "settings": {"bg": {"component": "picture"}, "chapterNameLabel": {"component": "name"},
                                "lockObj": {"object": "lock"}, "goingObj": {"object": "going"},
                                "passedObj": {"object": "passed"}, "title": {"object": "ribbon"}}},
-                 {"type": "Match.ScrollFocusItem"}],
+                 # The first row stands below the title: it is near enough to stay put.
+                 {"type": "Match.ScrollFocusItem", "settings": {"closeContentEdge": 480}}],
                 [node("Picture", rect([200, 200], [-330, 0]), [image(WHITE, False, id="picture")]),
                  node("Ribbon", rect([580, 90], [label_x, 45]), [image([0.55, 0.42, 0.18, 1])], id="ribbon"),
                  node("Name", rect([540, 80], [label_x, 45]), text(52, WHITE, 28, id="name")),
@@ -110,8 +112,7 @@ def map_board():
     content["transform"]["id"] = "contentRect"
     return node("EndGameMapBoard", stretch(),
                 [{"type": "Match.EndGameMapBoard",
-                  "settings": {"mapContent": {"component": "contentRect"}, "mapPoint": "UI/EndGameMapPoint"}},
-                 {"type": "OriPlugin.Focus.FocusRoot"}],
+                  "settings": {"mapContent": {"component": "contentRect"}, "mapPoint": "UI/EndGameMapPoint"}}],
                 [node("Bg", stretch(), [image([0.14, 0.26, 0.2, 1], True)]),
                  node("View", stretch(),
                       [image([0, 0, 0, 0], True),
