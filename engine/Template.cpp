@@ -267,7 +267,9 @@ GameObject* Template::Build(Transform* parent, const Vector3* position, const Qu
     GameObject* root = BuildNode(impl_->root, nullptr, refs, pending);
     for (const auto& p : pending) ApplySettings(p, refs);
     Transform* t = root->transform();
-    t->SetParent(parent, false);
+    // The settings were laid out with no parent: a rectangle lays them out
+    // again on its parent's rectangle.
+    t->SetParentKeepingLayout(parent);
     if (position) t->SetPosition(*position);
     if (rotation) t->SetRotation(*rotation);
     root->SetActive(impl_->root.active);  // runs Awake, which may throw too

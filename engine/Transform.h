@@ -49,6 +49,9 @@ class Transform : public Component {
   // With worldPositionStays the world placement is kept, else the local one.
   // A parent inside the object's own subtree is refused with an error line.
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // SetParent keeping the local placement; a rectangle also keeps the
+  // anchored positions at and below it on its new parent's rectangle.
+  virtual void SetParentKeepingLayout(Transform* parent) { SetParent(parent, false); }
   Transform* Root();
   bool IsChildOf(const Transform* ancestor) const;  // true for itself too
 

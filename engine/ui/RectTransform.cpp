@@ -50,6 +50,10 @@ void RectTransform::Relayout(Change change) {
   }
 }
 
+void RectTransform::SetParentKeepingLayout(Transform* parent) {
+  Relayout([&] { SetParent(parent, false); });
+}
+
 Vector2 RectTransform::AnchoredPosition() const { return Vector2(LocalPosition()) - AnchorReference(); }
 
 Vector3 RectTransform::AnchoredPosition3D() const {

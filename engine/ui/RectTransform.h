@@ -36,6 +36,8 @@ class RectTransform : public Transform {
 
   // Anchors (0, 0) to (1, 1), both offsets zero: exactly the parent's rectangle.
   void StretchOverParent();
+  // This rectangle and every one below it keep their anchored positions.
+  void SetParentKeepingLayout(Transform* parent) override;
 
   // Its own rectangle around the pivot, in local units.
   Rect rect() const;

@@ -6,11 +6,12 @@ import json, pathlib, sys
 
 UI = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "res") / "UI"
 
-SEGMENTS = 15        # 15 x 6 = 90 slots, one per level of a book chapter
-SEGMENT_HEIGHT = 1250
-# Slot places in a segment (x, y), bottom up; the heights suit the map's
-# scroll steps on the phone (scale 1) and on the TV (scale 1920 / 1080).
-SLOTS = [(-280, 150), (60, 380), (300, 560), (0, 760), (-300, 950), (-20, 1130)]
+SEGMENTS = 18        # 18 x 5 = 90 slots, one per level of a book chapter
+SEGMENT_HEIGHT = 1050
+# Slot places in a segment (x, y), bottom up; a point stands 50 above its
+# slot. The heights keep the current and the focused point on screen under
+# the map's scroll steps on the phone (scale 1) and on the TV (1920 / 1080).
+SLOTS = [(-250, 150), (-300, 370), (300, 450), (0, 670), (-280, 870)]
 # The number after "_" names the segment's picture style; styles run 1 to 3.
 STYLE_COLORS = {1: [0.24, 0.42, 0.30, 1], 2: [0.28, 0.46, 0.33, 1], 3: [0.22, 0.38, 0.34, 1]}
 
@@ -65,8 +66,9 @@ def chapter_board():
                       text(60, [1, 0.86, 0.5, 1], 32, "EndGameChapterBoard_Title_Text")),
                  # From the top of the game area, as the remote's row glide reckons, to
                  # the bottom bar; the first row starts below the title.
-                 node("List", rect([960, -190], [0, 95], [0.5, 0], [0.5, 1], [0.5, 0.5]),
-                      [{"type": "SimpleScroller", "id": "list",
+                 node("List", rect([900, -190], [0, 95], [0.5, 0], [0.5, 1], [0.5, 0.5]),
+                      [image([0, 0, 0, 0], True), {"type": "Engine.Mask", "settings": {"showMaskGraphic": False}},
+                       {"type": "SimpleScroller", "id": "list",
                         "settings": {"horizontal": False, "vertical": True, "cellTemplate": "UI/EndGameChapterItem",
                                      "cellsPerGroup": 1, "spacing": [0, 30], "padding": [0, 330]}}])])
 

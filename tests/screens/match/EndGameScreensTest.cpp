@@ -102,7 +102,7 @@ TEST_F(EndGameScreensTest, AnOpenChapterOpensItsMapAtTheCurrentLevel) {
   EXPECT_TRUE(Clickable(Point(8)));
   EXPECT_FALSE(Clickable(Point(9)));
   EXPECT_EQ(Point(8).descLabel->text(), "Level 8");
-  // Level 8 is the second slot of the second segment from the bottom; on the
+  // Level 8 is the third slot of the second segment from the bottom; on the
   // phone the map is not scaled and that segment's foot comes to the bottom.
   EXPECT_FLOAT_EQ(EndGameMapBoard::contentScale, 1);
   const auto* segment = static_cast<const Engine::RectTransform*>(Point(8).transform()->Parent()->Parent());
