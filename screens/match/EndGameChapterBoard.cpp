@@ -20,7 +20,11 @@ void EndGameChapterBoard::OnUIShow(const OriUI::UIArgs& args) {
   ShowList(std::any_cast<std::vector<EndGameChapterInfo>>(args[0]));
 }
 
-void EndGameChapterBoard::OnUIResume(bool) { ShowList(EndGameChapterInfo::Load()); }
+// A page closed above it (a map, a game) may have moved the progress; a
+// closed dialog leaves the list where the player scrolled it.
+void EndGameChapterBoard::OnUIResume(bool fromCover) {
+  if (fromCover) ShowList(EndGameChapterInfo::Load());
+}
 
 void EndGameChapterBoard::OnUIClose() { Group.reset(); }
 
