@@ -138,6 +138,9 @@ TEST_F(PlayerRewardsTest, AShortSpendIsPaidByAWatchedVideoOrRefused) {
   bool result = true;
   ads.videoReady = false;
   player->CostCoin(200, [&](bool ok) { result = ok; });
+  // The question can be answered either way: both buttons have their texts.
+  EXPECT_FALSE(dialog.asked.back().confirmText.empty());
+  EXPECT_FALSE(dialog.asked.back().cancelText.empty());
   dialog.asked.back().confirmAction();
   EXPECT_FALSE(result);
   EXPECT_EQ(player->Coin(), 150);
