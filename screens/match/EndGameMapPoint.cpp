@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/shell/ModMenu.h"
+#include "ui/util/UiGrey.h"
 
 namespace Match {
 
@@ -38,7 +39,8 @@ void EndGameMapPoint::RefreshByCurIndex(int cur) {
     flagSp->gameObject()->SetActive(open);
     if (open) flagSp->SetSprite(level->Index < cur ? flag2 : flag1);
   }
-  if (auto* button = gameObject()->GetComponent<Engine::Button>()) button->SetInteractable(open);
+  // A level not reached yet is greyed and takes no click.
+  if (auto* button = gameObject()->GetComponent<Engine::Button>()) OriUI::UiGrey::SetBtnDisableGrey(button, open);
   if (descLabel) descLabel->SetText(level->DisplayName());
 }
 

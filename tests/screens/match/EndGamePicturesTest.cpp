@@ -24,6 +24,7 @@
 #include "tests/support/FakeClientServices.h"
 #include "tests/support/OffscreenWindow.h"
 #include "tests/support/TempDir.h"
+#include "ui/util/UiGrey.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -48,6 +49,7 @@ class EndGamePicturesTest : public OffscreenWindowTest {
     Shell::RegisterShellComponents();
     CoreComponents::Register();
     Match::RegisterEndGameComponents();
+    OriUI::UiGrey::Init();
     GameBoardStandIn::Install();
     LocalText::Install(
         [](std::string_view key, const std::vector<std::string>& args) {
