@@ -171,6 +171,7 @@ void PlayerModule::CostCoin(int cost, Done onDone) {
   auto refuse = [onDone] {
     if (onDone) onDone(false);
   };
+  // The usual answers: empty texts would hide both buttons and leave the question open.
   CommonDialog::Confirm(LocalizedUtil::t("MOD_PLAYER_CHECK_COIN"), LocalizedUtil::t("COMMON_DIALOG"),
                         LocalizedUtil::t("MOD_NETWORK_START_2"), [this, cost, onDone, refuse] {
     if (!Ads || !Ads->IsVideoReady()) return refuse();

@@ -60,6 +60,11 @@ class LString {
   static constexpr std::string_view InformDialog_Reason_3 = "InformDialog_Reason_3";
   static constexpr std::string_view InformDialog_Reason_4 = "InformDialog_Reason_4";
   static constexpr std::string_view InformDialog_Confirm_Text = "InformDialog_Confirm_Text";
+  static constexpr std::string_view EndGameChapterBoard_Title_Text = "EndGameChapterBoard_Title_Text";
+  static constexpr std::string_view EndGameChapterItem_Lock_Text = "EndGameChapterItem_Lock_Text";
+  static constexpr std::string_view EndGameChapterItem_Going_Text = "EndGameChapterItem_Going_Text";
+  static constexpr std::string_view EndGameChapterItem_Passed_Text = "EndGameChapterItem_Passed_Text";
+  static constexpr std::string_view BottomWithBack_Back_Text = "BottomWithBack_Back_Text";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -179,6 +184,8 @@ class LString {
   static constexpr std::string_view REPORT_DIALOG_ON_CONFIRM_CLICK_1 = "REPORT_DIALOG_ON_CONFIRM_CLICK_1";
   static constexpr std::string_view INFORM_DIALOG_ON_CONFIRM_CLICK = "INFORM_DIALOG_ON_CONFIRM_CLICK";
   static constexpr std::string_view INFORM_DIALOG_ON_CONFIRM_CLICK_1 = "INFORM_DIALOG_ON_CONFIRM_CLICK_1";
+  static constexpr std::string_view END_GAME_CHAPTER_ITEM_ON_CLICK = "END_GAME_CHAPTER_ITEM_ON_CLICK";
+  static constexpr std::string_view STEP_NUM_LABEL_REFRESH = "STEP_NUM_LABEL_REFRESH";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

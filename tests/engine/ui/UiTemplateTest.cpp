@@ -42,6 +42,18 @@ TEST_F(UiTemplateTest, TemplatesBuildWidgetsWithTheirSettings) {
   EXPECT_FALSE(text->raycastTarget);
 }
 
+TEST_F(UiTemplateTest, AStretchedRootPlacesCornerAnchoredChildrenOnItsParentsRectangle) {
+  auto screen = Template::Parse(R"({"name": "Screen",
+    "transform": {"type": "Engine.RectTransform", "settings": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+    "children": [
+      {"name": "Back", "transform": {"type": "Engine.RectTransform",
+        "settings": {"anchorMin": [0, 1], "anchorMax": [0, 1], "sizeDelta": [200, 100], "anchoredPosition": [150, -110]}}}]})");
+  GameObject* root = screen->Instantiate(MakeRect("screen", nullptr, {800, 600}));
+  auto* back = static_cast<RectTransform*>(root->transform()->Find("Back"));
+  ExpectNear(back->AnchoredPosition(), {150, -110});
+  ExpectNear(Vector2(back->LocalPosition()), {-400 + 150, 300 - 110});
+}
+
 TEST_F(UiTemplateTest, UndeclaredWidgetSettingsAreRefused) {
   EXPECT_THROW(Template::Parse(R"({"components": [{"type": "Engine.Image", "settings": {"shader": "x"}}]})"),
                TemplateError);

@@ -1,0 +1,64 @@
+#include "screens/match/EndGameMapPoint.h"
+
+#include "core/CChess.h"
+#include "core/DeskInfo.h"
+#include "core/EndGameLevel.h"
+#include "core/GameInfo.h"
+#include "engine/ComponentFactory.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "screens/shell/ModMenu.h"
+#include "ui/util/UiGrey.h"
+
+namespace Match {
+
+namespace {
+
+// The game screen's own opening: the set-up becomes the match controller's
+// and goes to the screen with no desk.
+void ShowGameBoard(std::shared_ptr<GameInfo> info) {
+  Shell::ModMenu* menu = Shell::ModMenu::Ins();
+  if (!menu) return;
+  info->deskInfo = nullptr;
+  CChess::gameInfo = info;
+  menu->Cover({"UI/GameBoard"}, false, {info, std::shared_ptr<DeskInfo>()});
+}
+
+}  // namespace
+
+void EndGameMapPoint::Awake() {
+  if (auto* button = gameObject()->GetComponent<Engine::Button>()) button->onClick.AddListener([this] { Click(); });
+}
+
+void EndGameMapPoint::RefreshByCurIndex(int cur) {
+  if (!level) return;
+  const bool open = level->Index <= cur;
+  if (flagSp) {
+    flagSp->gameObject()->SetActive(open);
+    if (open) flagSp->SetSprite(level->Index < cur ? flag2 : flag1);
+  }
+  // A level not reached yet is greyed and takes no click.
+  if (auto* button = gameObject()->GetComponent<Engine::Button>()) OriUI::UiGrey::SetBtnDisableGrey(button, open);
+  if (descLabel) descLabel->SetText(level->DisplayName());
+}
+
+bool EndGameMapPoint::Clickable() const {
+  const auto* button = gameObject()->GetComponent<Engine::Button>();
+  return level && button && button->IsInteractable();
+}
+
+void EndGameMapPoint::Click() {
+  if (Clickable()) ShowGameBoard(GameInfo::LocalEndGame(level, false));
+}
+
+void EndGameMapPoint::Register() {
+  Engine::ComponentFactory::Register<EndGameMapPoint>("Match.EndGameMapPoint")
+      .Setting("descLabel", &EndGameMapPoint::descLabel)
+      .Setting("flagSp", &EndGameMapPoint::flagSp)
+      .Setting("flag1", &EndGameMapPoint::flag1)
+      .Setting("flag2", &EndGameMapPoint::flag2);
+}
+
+}  // namespace Match
