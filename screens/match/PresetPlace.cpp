@@ -1,0 +1,39 @@
+#include "screens/match/PresetPlace.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace Match {
+
+namespace {
+Engine::RectTransform* RectOf(Engine::Transform* t) { return dynamic_cast<Engine::RectTransform*>(t); }
+}  // namespace
+
+bool PresetPlace::Landscape(const Engine::Transform* from) {
+  const Engine::RectTransform* outer = nullptr;
+  for (const Engine::Transform* t = from; t; t = t->Parent())
+    if (auto* rect = dynamic_cast<const Engine::RectTransform*>(t)) outer = rect;
+  if (!outer) return false;
+  const Engine::Rect r = outer->rect();
+  return r.width > r.height;
+}
+
+void PresetPlace::Awake() {
+  Engine::RectTransform* rect = RectOf(transform());
+  if (!rect) return;
+  portrait_ = {rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->SizeDelta(), rect->AnchoredPosition()};
+  Apply();
+}
+
+// Re-judged every frame: a window may turn between the two.
+void PresetPlace::Apply() {
+  Engine::RectTransform* rect = RectOf(transform());
+  if (!rect) return;
+  const Place p = Landscape(transform()) ? Place{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition} : portrait_;
+  rect->SetAnchorMin(p.anchorMin);
+  rect->SetAnchorMax(p.anchorMax);
+  rect->SetPivot(p.pivot);
+  rect->SetSizeDelta(p.sizeDelta);
+  rect->SetAnchoredPosition(p.anchoredPosition);
+}
+
+}  // namespace Match
