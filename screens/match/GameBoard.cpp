@@ -21,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/match/BoardFit.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/shell/Black.h"
@@ -73,8 +74,12 @@ void GameBoard::Show(std::shared_ptr<GameInfo> info, std::shared_ptr<DeskInfo> d
 
 void GameBoard::Awake() {
   if (!boardArea) return;
-  Engine::GameObject* board = Engine::Template::Load("Qizi/ChessBoard")->Instantiate(boardArea.Get());
+  Engine::GameObject* board = Engine::Template::Load("Qizi/ChessBoard")->Instantiate(boardArea->transform());
   chess_ = board->GetComponent<CChess>();
+  if (auto* fit = boardArea->GetComponent<BoardFit>()) {
+    fit->board = board->transform();
+    fit->Fit();
+  }
 }
 
 CChess* GameBoard::chess() const { return chess_.Get(); }

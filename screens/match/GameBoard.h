@@ -43,7 +43,7 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   static inline std::function<void()> OpenChat;
   static inline std::function<void()> RefreshDrawCounter;
 
-  Engine::Ref<Engine::Transform> boardArea;  // the board template is placed here
+  Engine::Ref<Engine::GameObject> boardArea;  // the board template is placed here
   Engine::Ref<PlayerInfoItem> playerInfoItemBottom, playerInfoItemTop;
   Engine::Ref<Engine::GameObject> onlinePanel;
   Engine::Ref<Engine::GameObject> menuBox;

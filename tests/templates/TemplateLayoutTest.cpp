@@ -12,6 +12,7 @@
 #include "framework/localization/LanguageEnum.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
+#include "screens/match/MatchComponents.h"
 #include "screens/shell/ShellComponents.h"
 #include "ui/effects/EffectsComponents.h"
 #include "tests/templates/LayoutCheck.h"
@@ -33,6 +34,7 @@ class TemplateLayoutTest : public ::testing::Test {
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
+    Match::RegisterMatchComponents();
     OriUI::RegisterEffectsComponents();
   }
   void TearDown() override { Engine::Runtime::Reset(); }
