@@ -265,9 +265,11 @@ GameObject* Template::Build(Transform* parent, const Vector3* position, const Qu
   std::vector<PendingSettings> pending;
   try {
     GameObject* root = BuildNode(impl_->root, nullptr, refs, pending);
-    for (const auto& p : pending) ApplySettings(p, refs);
+    // Under its parent first, so that anchored placements are read against
+    // the parent's real rectangle rather than an empty one.
     Transform* t = root->transform();
     t->SetParent(parent, false);
+    for (const auto& p : pending) ApplySettings(p, refs);
     if (position) t->SetPosition(*position);
     if (rotation) t->SetRotation(*rotation);
     root->SetActive(impl_->root.active);  // runs Awake, which may throw too

@@ -24,6 +24,7 @@
 #include "screens/match/BoardFit.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
+#include "screens/match/PresetPlace.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
@@ -73,6 +74,7 @@ void GameBoard::Show(std::shared_ptr<GameInfo> info, std::shared_ptr<DeskInfo> d
 }
 
 void GameBoard::Awake() {
+  PresetPlace::ApplyAll(gameObject());
   if (!boardArea) return;
   Engine::GameObject* board = Engine::Template::Load("Qizi/ChessBoard")->Instantiate(boardArea->transform());
   chess_ = board->GetComponent<CChess>();

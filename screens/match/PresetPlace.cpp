@@ -1,5 +1,6 @@
 #include "screens/match/PresetPlace.h"
 
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Match {
@@ -17,17 +18,21 @@ bool PresetPlace::Landscape(const Engine::Transform* from) {
   return r.width > r.height;
 }
 
-void PresetPlace::Awake() {
-  Engine::RectTransform* rect = RectOf(transform());
-  if (!rect) return;
-  portrait_ = {rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->SizeDelta(), rect->AnchoredPosition()};
-  Apply();
+void PresetPlace::ApplyAll(Engine::GameObject* root) {
+  for (PresetPlace* place : root->GetComponentsInChildren<PresetPlace>(true)) place->Apply();
 }
 
-// Re-judged every frame: a window may turn between the two.
+void PresetPlace::Awake() { Apply(); }
+
+// Re-judged every frame: a window may turn between the two. The template's
+// own placement is the portrait one, kept before the first change.
 void PresetPlace::Apply() {
   Engine::RectTransform* rect = RectOf(transform());
   if (!rect) return;
+  if (!recorded_) {
+    portrait_ = {rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->SizeDelta(), rect->AnchoredPosition()};
+    recorded_ = true;
+  }
   const Place p = Landscape(transform()) ? Place{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition} : portrait_;
   rect->SetAnchorMin(p.anchorMin);
   rect->SetAnchorMax(p.anchorMax);

@@ -5,6 +5,10 @@
 #include "engine/Component.h"
 #include "engine/Vector.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Match {
 
 class PresetPlace : public Engine::Component {
@@ -16,6 +20,9 @@ class PresetPlace : public Engine::Component {
   Engine::Vector2 anchoredPosition{0, 0};
 
   static bool Landscape(const Engine::Transform* from);
+  // Places every node under the root, the hidden ones too, which wake only
+  // when first shown.
+  static void ApplyAll(Engine::GameObject* root);
 
  protected:
   void Awake() override;
@@ -28,6 +35,7 @@ class PresetPlace : public Engine::Component {
   void Apply();
 
   Place portrait_{};
+  bool recorded_ = false;
 };
 
 }  // namespace Match
