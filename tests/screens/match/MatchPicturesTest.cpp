@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LocalizedComponents.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "screens/match/ForbiddenDialog.h"
 #include "screens/match/GameBoard.h"
 #include "screens/match/LocalGameOverDialog.h"
@@ -64,6 +65,9 @@ class MatchPicturesTest : public OffscreenWindowTest {
     Engine::Runtime::Reset();
     Engine::Random::Shared().Seed(3);
     client_ = std::make_unique<FakeClient>();
+    client_->player.me = std::make_shared<PlayerInfo>();
+    client_->player.me->name = "Lan";
+    client_->player.me->rScore = 1200;
     Win().Resize(preset.width, preset.height);
     UseLanguage(lang);
     Engine::RectTransform* canvas = MakeCanvas();
@@ -97,6 +101,18 @@ TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {
       Match::LocalSelectBoard::Show();
       auto picture = Draw("LocalSelectBoard-" + tag + ".png", 0.1f);
       EXPECT_TRUE(Near(picture.At(4, 4), kRoom, 4)) << tag;
+
+      Open(preset, lang);
+      auto opponent = std::make_shared<PlayerInfo>();
+      opponent->name = OriPlugin::Localization::LocalizedUtil::t("LOCAL_SELECT_BOARD_1");
+      opponent->rScore = 1700;
+      Match::GameBoard::Show(GameInfo::LocalAi(3, opponent), nullptr);
+      for (const auto& [x, y] : {std::pair{7, 7}, {6, 8}, {8, 6}}) {
+        Engine::Runtime::Tick(1.0f / 60);
+        CChess::Ins()->OnBoardClick(x, y, false);
+        for (int i = 0; i < 70; ++i) Engine::Runtime::Tick(1.0f / 60);
+      }
+      Draw("GameBoard-ai-" + tag + ".png", 0.3f);
 
       Open(preset, lang);
       Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
