@@ -16,6 +16,7 @@
 #include "screens/match/GameOverItem.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
+#include "screens/match/ShowByMode.h"
 #include "screens/shell/DateTimeUtil.h"
 #include "tests/screens/match/MatchScreenFixture.h"
 #include "ui/stack/UIMod.h"
@@ -209,6 +210,66 @@ TEST_F(LocalMatchRulesTest, TheLastStoneMarkerBlinksAndThenStandsWhite) {
   Run(1.1f);
   EXPECT_EQ(image->color().a, 1.0f);
   EXPECT_EQ(image->color().r, 1.0f);
+}
+
+TEST_F(LocalMatchRulesTest, TheVideoPaysOnlyAWatchedAnswerAndTheReplayClearsTheBoard) {
+  Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
+  Run(0.1f);
+  for (const auto& [x, y] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}}) Place(x, y);
+  Run(1.5f);
+  ASSERT_TRUE(Node("BlackWin"));
+  auto* dialog = Node("LocalGameOverDialog")->GetComponent<Match::LocalGameOverDialog>();
+  dialog->OnLocalVideoPlayFinish({});
+  EXPECT_EQ(Player().Coin(), 0) << "no Status, no coins";
+  EXPECT_TRUE(dialog->adBtn->Interactable());
+  OriPlugin::Data::Json::JObject watched;
+  watched.Set("Status", true);
+  dialog->OnLocalVideoPlayFinish(watched);
+  EXPECT_EQ(Player().Coin(), Defines::WatchLocalCoin);
+  EXPECT_EQ(Counted("AD_Local"), 1);
+  EXPECT_FALSE(dialog->adBtn->Interactable());
+
+  Tap("RestartBtn");
+  Run(0.1f);
+  EXPECT_FALSE(Node("LocalGameOverDialog"));
+  EXPECT_EQ(CChess::Ins()->TotalMoves(), 0);
+  EXPECT_EQ(CChess::Ins()->State, GameState::Playing);
+}
+
+TEST_F(LocalMatchRulesTest, TheMenusRestartAsksAndRestartsUnderTheBlack) {
+  Match::GameBoard::Show(GameInfo::LocalAi(1, nullptr), nullptr);
+  Run(0.1f);
+  Place(7, 7);
+  Run(1.2f);
+  ASSERT_EQ(CChess::Ins()->TotalMoves(), 2);
+  EXPECT_FALSE(Node("MenuBox"));
+  Tap("MenuBtn");
+  Run(kFrame);
+  ASSERT_TRUE(Node("MenuBox"));
+  EXPECT_FALSE(Node("GiveUpBtn")) << "online only";
+  Tap("RestartBtn");
+  ASSERT_TRUE(Node("CommonDialog"));
+  Tap("Confirm");
+  EXPECT_EQ(CChess::Ins()->TotalMoves(), 2) << "not before the screen is black";
+  Run(0.7f);
+  EXPECT_EQ(CChess::Ins()->TotalMoves(), 0);
+}
+
+TEST_F(LocalMatchRulesTest, ShowByModeShowsItsTargetsByTheCurrentMode) {
+  for (GameMode mode : {GameMode::LocalAi, GameMode::LocalPvp, GameMode::OnlinePvp, GameMode::ViewRecord}) {
+    CChess::gameInfo = mode == GameMode::LocalPvp ? GameInfo::LocalPvp() : GameInfo::LocalAi(1, nullptr);
+    CChess::gameInfo->Mode = mode;
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    Engine::GameObject* target = Engine::GameObject::Create("Target");
+    holder->SetActive(false);
+    auto* rule = holder->AddComponent<Match::ShowByMode>();
+    rule->Modes = {GameMode::OnlinePvp};
+    rule->Show = false;
+    rule->Targets = {target};
+    holder->SetActive(true);
+    EXPECT_EQ(target->ActiveSelf(), mode != GameMode::OnlinePvp) << static_cast<int>(mode);
+    EXPECT_TRUE(holder->ActiveSelf());
+  }
 }
 
 }  // namespace
