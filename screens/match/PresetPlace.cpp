@@ -24,8 +24,9 @@ void PresetPlace::ApplyAll(Engine::GameObject* root) {
 
 void PresetPlace::Awake() { Apply(); }
 
-// Re-judged every frame: a window may turn between the two. The template's
-// own placement is the portrait one, kept before the first change.
+// Re-judged every frame, placed when the orientation changes: a window may
+// turn between the two. The template's own placement is the portrait one,
+// kept before the first change.
 void PresetPlace::Apply() {
   Engine::RectTransform* rect = RectOf(transform());
   if (!rect) return;
@@ -33,7 +34,10 @@ void PresetPlace::Apply() {
     portrait_ = {rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->SizeDelta(), rect->AnchoredPosition()};
     recorded_ = true;
   }
-  const Place p = Landscape(transform()) ? Place{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition} : portrait_;
+  const bool landscape = Landscape(transform());
+  if (applied_ == static_cast<int>(landscape)) return;
+  applied_ = static_cast<int>(landscape);
+  const Place p = landscape ? Place{anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition} : portrait_;
   rect->SetAnchorMin(p.anchorMin);
   rect->SetAnchorMax(p.anchorMax);
   rect->SetPivot(p.pivot);

@@ -36,6 +36,7 @@ class PresetPlace : public Engine::Component {
 
   Place portrait_{};
   bool recorded_ = false;
+  int applied_ = -1;  // the orientation last placed for: 0 portrait, 1 landscape
 };
 
 }  // namespace Match

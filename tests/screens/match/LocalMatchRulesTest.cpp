@@ -255,6 +255,29 @@ TEST_F(LocalMatchRulesTest, TheMenusRestartAsksAndRestartsUnderTheBlack) {
   EXPECT_EQ(CChess::Ins()->TotalMoves(), 0);
 }
 
+TEST_F(LocalMatchRulesTest, TheGameScreenTakesTheOtherPlacementWhenTheScreenTurns) {
+  Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
+  Run(0.1f);
+  auto* back = static_cast<Engine::RectTransform*>(Node("BackBtn")->transform());
+  auto* area = static_cast<Engine::RectTransform*>(Node("BoardArea")->transform());
+  EXPECT_EQ(back->SizeDelta(), (Engine::Vector2{180, 110}));
+  EXPECT_FLOAT_EQ(area->rect().width, 1080);
+  auto* canvas = static_cast<Engine::RectTransform*>(Shell::ModMenu::Ins()->transform()->Parent());
+  canvas->SetSizeDelta({1920, 1080});
+  Run(0.1f);
+  EXPECT_EQ(back->SizeDelta(), (Engine::Vector2{220, 110}));
+  EXPECT_EQ(back->AnchorMin(), (Engine::Vector2{0, 1}));
+  EXPECT_FLOAT_EQ(area->rect().width, 1040);
+  EXPECT_FLOAT_EQ(area->rect().height, 1040);
+  const Engine::Vector3 scale = CChess::Ins()->transform()->LocalScale();
+  EXPECT_FLOAT_EQ(scale.x, 1040.0f / 780);
+  EXPECT_FLOAT_EQ(scale.y, scale.x) << "the board stays square";
+  canvas->SetSizeDelta({1080, 1920});
+  Run(0.1f);
+  EXPECT_EQ(back->SizeDelta(), (Engine::Vector2{180, 110}));
+  EXPECT_EQ(back->AnchoredPosition(), (Engine::Vector2{110, -80}));
+}
+
 TEST_F(LocalMatchRulesTest, ShowByModeShowsItsTargetsByTheCurrentMode) {
   for (GameMode mode : {GameMode::LocalAi, GameMode::LocalPvp, GameMode::OnlinePvp, GameMode::ViewRecord}) {
     CChess::gameInfo = mode == GameMode::LocalPvp ? GameInfo::LocalPvp() : GameInfo::LocalAi(1, nullptr);
