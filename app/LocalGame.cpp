@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "screens/shell/CanvasFit.h"
-#include "screens/match/EndGameComponents.h"
+#include "screens/match/MatchComponents.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/ShellSeats.h"
@@ -43,7 +43,7 @@ GameObject* Child(const char* name, Engine::Transform* parent) {
 void AddShell(GameObject* canvas) {
   OriPlugin::Localization::RegisterLocalizedComponents();
   Shell::RegisterShellComponents();
-  Match::RegisterEndGameComponents();
+  Match::RegisterMatchComponents();
   canvas->AddComponent<Shell::ShellSeats>();
   auto layer = [canvas](const char* name) {
     GameObject* object = Child(name, canvas->transform());

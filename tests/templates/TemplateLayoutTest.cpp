@@ -12,8 +12,7 @@
 #include "framework/localization/LanguageEnum.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
-#include "screens/match/ControlsComponents.h"
-#include "screens/match/EndGameComponents.h"
+#include "screens/match/MatchComponents.h"
 #include "screens/shell/ShellComponents.h"
 #include "ui/effects/EffectsComponents.h"
 #include "ui/focus/FocusComponents.h"
@@ -36,10 +35,9 @@ class TemplateLayoutTest : public ::testing::Test {
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
+    Match::RegisterMatchComponents();
     OriUI::RegisterEffectsComponents();
     OriPlugin::Focus::FocusComponents::Register();
-    Match::RegisterControlsComponents();
-    Match::RegisterEndGameComponents();
   }
   void TearDown() override { Engine::Runtime::Reset(); }
 };

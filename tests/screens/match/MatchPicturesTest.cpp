@@ -1,0 +1,143 @@
+// The local match screens drawn for real on a hidden window at both presets
+// in every language: the local choice, a game in progress, a finished game
+// with its five highlighted, the local result dialog and the forbidden-move
+// tip page. The pictures go to the folder named by GOMOKU_PICTURES when it
+// is set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "core/CChess.h"
+#include "core/GameInfo.h"
+#include "engine/DataFolders.h"
+#include "engine/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/localization/LocalizedComponents.h"
+#include "framework/localization/LocalizedUtil.h"
+#include "screens/match/ForbiddenDialog.h"
+#include "screens/match/GameBoard.h"
+#include "screens/match/LocalGameOverDialog.h"
+#include "screens/match/LocalSelectBoard.h"
+#include "screens/match/MatchComponents.h"
+#include "screens/shell/ShellComponents.h"
+#include "tests/screens/shell/ShellScene.h"
+#include "tests/support/FakeClientServices.h"
+#include "tests/support/OffscreenWindow.h"
+#include "tests/support/TempDir.h"
+
+namespace Gomoku::Test {
+namespace {
+
+using OriPlugin::Localization::LanguageEnum;
+
+const Engine::Color32 kRoom{33, 43, 54, 255};   // the match screens' background
+const Engine::Color32 kPanel{38, 48, 61, 255};  // the dialogs' panels
+
+struct Preset {
+  const char* name;
+  Engine::Vector2 design;
+  int width, height;  // the window, half the design
+};
+
+class MatchPicturesTest : public OffscreenWindowTest {
+ protected:
+  void SetUp() override {
+    OffscreenWindowTest::SetUp();
+    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
+    Engine::DataFolders::SetWritableData(data_.Path());
+    Engine::RegisterUiComponents();
+    OriPlugin::Localization::RegisterLocalizedComponents();
+    Shell::RegisterShellComponents();
+    Match::RegisterMatchComponents();
+    const char* kept = std::getenv("GOMOKU_PICTURES");
+    folder_ = kept ? std::filesystem::path(kept) : data_.Path();
+  }
+  void TearDown() override {
+    CChess::gameInfo.reset();
+    OffscreenWindowTest::TearDown();
+  }
+
+  void Open(const Preset& preset, LanguageEnum lang) {
+    Engine::Runtime::Reset();
+    Engine::Random::Shared().Seed(3);
+    client_ = std::make_unique<FakeClient>();
+    client_->player.me = std::make_shared<PlayerInfo>();
+    client_->player.me->name = "Lan";
+    client_->player.me->rScore = 1200;
+    Win().Resize(preset.width, preset.height);
+    UseLanguage(lang);
+    Engine::RectTransform* canvas = MakeCanvas();
+    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
+    scaler->referenceResolution = preset.design;
+    scaler->Apply();
+    ShellScene::Build(canvas->gameObject());
+  }
+
+  Engine::Window::Picture Draw(const std::string& file, float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) Engine::Runtime::Tick(1.0f / 60);
+    EXPECT_TRUE(Win().SaveScreenshot(folder_ / file)) << file;
+    return Win().Capture();
+  }
+
+  static void Stones(std::initializer_list<std::pair<int, int>> points) {
+    for (const auto& [x, y] : points) CChess::Ins()->OnBoardClick(x, y, false);
+  }
+
+  std::unique_ptr<FakeClient> client_;
+  TempDir data_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {
+  for (const Preset& preset : {Preset{"phone", {1080, 1920}, 540, 960}, Preset{"tv", {1920, 1080}, 960, 540}}) {
+    for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
+      const std::string tag = std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+      const int cx = preset.width / 2, cy = preset.height / 2;
+      Open(preset, lang);
+      Match::LocalSelectBoard::Show();
+      auto picture = Draw("LocalSelectBoard-" + tag + ".png", 0.1f);
+      EXPECT_TRUE(Near(picture.At(4, 4), kRoom, 4)) << tag;
+
+      Open(preset, lang);
+      auto opponent = std::make_shared<PlayerInfo>();
+      opponent->name = OriPlugin::Localization::LocalizedUtil::t("LOCAL_SELECT_BOARD_1");
+      opponent->rScore = 1700;
+      Match::GameBoard::Show(GameInfo::LocalAi(3, opponent), nullptr);
+      for (const auto& [x, y] : {std::pair{7, 7}, {6, 8}, {8, 6}}) {
+        Engine::Runtime::Tick(1.0f / 60);
+        CChess::Ins()->OnBoardClick(x, y, false);
+        for (int i = 0; i < 70; ++i) Engine::Runtime::Tick(1.0f / 60);
+      }
+      Draw("GameBoard-ai-" + tag + ".png", 0.3f);
+
+      Open(preset, lang);
+      Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
+      Engine::Runtime::Tick(1.0f / 60);
+      Stones({{7, 7}, {8, 8}, {6, 7}, {6, 6}, {8, 7}, {9, 7}, {5, 8}, {9, 9}});
+      picture = Draw("GameBoard-" + tag + ".png", 0.5f);
+      EXPECT_FALSE(Near(picture.At(cx, cy), kRoom, 10)) << tag << ": the board fills the middle";
+
+      Stones({{5, 7}, {10, 10}, {4, 7}});  // black's five along row 7
+      ASSERT_EQ(CChess::Ins()->State, GameState::End) << tag;
+      picture = Draw("LocalGameOverDialog-" + tag + ".png", 1.5f);
+      EXPECT_TRUE(Near(picture.At(cx, cy), kPanel, 4)) << tag << ": the result panel";
+
+      Match::LocalGameOverDialog* dialog = nullptr;
+      for (auto* d : Shell::ModMenu::Ins()->gameObject()->GetComponentsInChildren<Match::LocalGameOverDialog>())
+        dialog = d;
+      ASSERT_TRUE(dialog) << tag;
+      dialog->OnCloseClick();
+      Draw("GameBoard-five-" + tag + ".png", 0.3f);
+
+      Match::ForbiddenTipDialog::Show();
+      Draw("ForbiddenTipDialog-" + tag + ".png", 0.1f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Gomoku::Test
