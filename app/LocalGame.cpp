@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "framework/localization/LocalizedComponents.h"
+#include "screens/shell/AudioManager.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/ShellSeats.h"
@@ -37,8 +38,8 @@ GameObject* Child(const char* name, Engine::Transform* parent) {
   return object;
 }
 
-// The shell's stacks over the board: its toasts, dialogs, busy indicator
-// and fades serve the client and the match controller.
+// The shell's stacks over the board: its toasts, dialogs, busy indicator,
+// fades and sound root serve the client and the match controller.
 void AddShell(GameObject* canvas) {
   OriPlugin::Localization::RegisterLocalizedComponents();
   Shell::RegisterShellComponents();
@@ -50,6 +51,7 @@ void AddShell(GameObject* canvas) {
   };
   layer("ModMenu")->AddComponent<Shell::ModMenu>();
   layer("ModTip")->AddComponent<Shell::ModTip>();
+  Shell::AudioManager::Create();
 }
 
 void AddRemote(GameObject* board) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "app/AppScreens.h"
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
 #include "app/LocalGame.h"
@@ -79,7 +78,6 @@ int RunWindow(const Gomoku::GameOptions& options, Clock::time_point launched) {
   Engine::RegisterUiComponents();
   CoreComponents::Register();
   Engine::DesktopHost::Install();
-  AppAudioManager audio;
   Engine::SceneManager::RegisterScene("Menu", [&] {
     Gomoku::GameStart::StartClient(options.tv, options.server);
     LocalGame::Open(options.tv, design);

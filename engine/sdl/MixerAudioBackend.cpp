@@ -36,7 +36,7 @@ MixerAudioBackend::~MixerAudioBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume) {
+VoiceId MixerAudioBackend::Start(const AudioClip& clip, float volume, int loops) {
   Sweep();
   const VoiceId id = next_++;
   SDL_RWops* bytes = SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
@@ -45,7 +45,7 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume) {
     Log::Warning("cannot decode the sound " + clip.Name() + ": " + Mix_GetError());
     return id;
   }
-  const int channel = Mix_PlayChannel(FreeChannel(), chunk, 0);
+  const int channel = Mix_PlayChannel(FreeChannel(), chunk, loops);
   if (channel < 0) {
     Mix_FreeChunk(chunk);
     return id;
@@ -75,6 +75,14 @@ bool MixerAudioBackend::IsSounding(VoiceId voice) const {
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
   if (IsSounding(voice)) Mix_Volume(voices_.at(voice).channel, MixerVolume(volume));
+}
+
+void MixerAudioBackend::Pause(VoiceId voice) {
+  if (IsSounding(voice)) Mix_Pause(voices_.at(voice).channel);
+}
+
+void MixerAudioBackend::Resume(VoiceId voice) {
+  if (IsSounding(voice)) Mix_Resume(voices_.at(voice).channel);
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {

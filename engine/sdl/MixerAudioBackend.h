@@ -23,7 +23,10 @@ class MixerAudioBackend : public IAudioBackend {
   MixerAudioBackend(const MixerAudioBackend&) = delete;
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
-  VoiceId Play(const AudioClip& clip, float volume) override;
+  VoiceId Play(const AudioClip& clip, float volume) override { return Start(clip, volume, 0); }
+  VoiceId PlayLooping(const AudioClip& clip, float volume) override { return Start(clip, volume, -1); }
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
   void SetVolume(VoiceId voice, float volume) override;
   void Stop(VoiceId voice) override;
   bool IsSounding(VoiceId voice) const override;
@@ -33,6 +36,8 @@ class MixerAudioBackend : public IAudioBackend {
     int channel;
     Mix_Chunk* chunk;
   };
+  // loops: extra plays after the first, -1 for ever.
+  VoiceId Start(const AudioClip& clip, float volume, int loops);
   // Frees the clips of voices that have ended.
   void Sweep();
   int FreeChannel();

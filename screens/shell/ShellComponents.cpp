@@ -17,6 +17,7 @@
 #include "screens/shell/NotOpenTip.h"
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/ScreenFit.h"
+#include "screens/shell/SettingsComponents.h"
 #include "screens/shell/ShellSeats.h"
 #include "screens/shell/ShowByFunc.h"
 #include "screens/shell/SmallNotice.h"
@@ -97,6 +98,7 @@ void RegisterShellComponents() {
   ComponentFactory::Register<LoadingItem>("OriUI.LoadingItem").Setting("Text", &LoadingItem::Text);
   RegisterWidgets();
   RegisterScreenFit();
+  RegisterSettingsComponents();
 }
 
 }  // namespace Shell

@@ -1,6 +1,7 @@
 #include "screens/shell/ShellSeats.h"
 
 #include "client/NetworkModule.h"
+#include "screens/shell/AudioManager.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
@@ -26,6 +27,11 @@ void ShellSeats::Dialog::OpenConfirm(const std::string& content, const std::stri
 
 void ShellSeats::Cover::Fade(float duration, Action onFadeOut, Action onFadeIn) {
   Shell::Black::FadeOutIn(duration, std::move(onFadeOut), std::move(onFadeIn));
+}
+
+void ShellSeats::Sound::Play(const std::string& clipPath) {
+  Shell::AudioManager* audio = Shell::AudioManager::Ins();
+  if (audio && audio->SfxPlayer) audio->SfxPlayer->Play(clipPath);
 }
 
 }  // namespace Shell

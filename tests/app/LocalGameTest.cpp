@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "app/AppScreens.h"
 #include "app/GameStart.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
@@ -99,7 +98,6 @@ class LocalGameTest : public OffscreenWindowTest {
   Gomoku::Test::TempDir dataDir_;
   std::shared_ptr<Engine::ManualClock> clock_;
   std::unique_ptr<Engine::EventPump> pump_;
-  AppAudioManager audio_;
   LocalGame* game_ = nullptr;
 };
 

@@ -81,5 +81,25 @@ TEST(MixerAudioBackendTest, AClipThatDoesNotDecodeGivesAVoiceThatNeverSounds) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken"));
 }
 
+TEST(MixerAudioBackendTest, ALoopOutlastsItsClipAndAPausedVoiceKeepsItsChannel) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto audio = MixerAudioBackend::Open();
+  ASSERT_TRUE(std::dynamic_pointer_cast<MixerAudioBackend>(audio));
+  const AudioClip shortClip = Silence(0.05f);
+  const VoiceId loop = audio->PlayLooping(shortClip, 1);
+  const VoiceId once = audio->Play(shortClip, 1);
+  EXPECT_TRUE(EndsWithin(*audio, once, std::chrono::seconds(3)));
+  EXPECT_TRUE(audio->IsSounding(loop));
+  audio->Pause(loop);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(audio->IsSounding(loop));
+  const VoiceId other = audio->Play(shortClip, 1);  // takes another channel
+  EXPECT_TRUE(audio->IsSounding(loop));
+  audio->Resume(loop);
+  audio->Stop(loop);
+  EXPECT_FALSE(audio->IsSounding(loop));
+  audio->Stop(other);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // The shell's screens drawn for real on a hidden window at both presets in
 // every language: the dialog's panel in the middle over a darkened screen,
-// the toast's band, the busy indicator's panel. The pictures go to the
+// the toast's band, the busy indicator's panel, the settings, language and
+// description dialogs. The pictures go to the
 // folder named by GOMOKU_PICTURES when it is set.
 #include <gtest/gtest.h>
 
@@ -13,9 +14,13 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/shell/AudioManager.h"
+#include "screens/shell/ChooseLangDialog.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/IntroDialog.h"
+#include "screens/shell/SettingDialog.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/WaitTip.h"
 #include "tests/screens/shell/ShellScene.h"
@@ -37,6 +42,14 @@ struct Preset {
   Engine::Vector2 design;
   int width, height;  // the window, half the design
 };
+
+const Preset kPresets[] = {{"phone", {1080, 1920}, 540, 960}, {"tv", {1920, 1080}, 960, 540}};
+const LanguageEnum kLanguages[] = {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi,
+                                   LanguageEnum::fr};
+
+std::string Tag(const Preset& preset, LanguageEnum lang) {
+  return std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+}
 
 class ShellPicturesTest : public OffscreenWindowTest {
  protected:
@@ -104,6 +117,33 @@ TEST_F(ShellPicturesTest, DialogsToastAndBusyIndicatorAtBothPresetsInEveryLangua
       Shell::WaitTip::Show();
       picture = Draw("WaitTip-" + tag + ".png", 1.3f);
       EXPECT_TRUE(Near(picture.At(cx - 100, cy + 30), kPanel, 4)) << tag;
+    }
+  }
+}
+
+// Each dialog's panel, seen just inside its upper left corner (the window is
+// half the design, so half of the panel's half size from the middle).
+TEST_F(ShellPicturesTest, SettingsLanguageAndDescriptionAtBothPresetsInEveryLanguage) {
+  struct Dialog {
+    const char* name;
+    void (*show)();
+    int halfWidth, halfHeight;  // of the panel, in window pixels
+  };
+  const Dialog dialogs[] = {{"SettingDialog", Shell::SettingDialog::Show, 245, 250},
+                            {"ChooseLangDialog", Shell::ChooseLangDialog::Show, 225, 225},
+                            {"IntroDialog", Shell::IntroDialog::Show, 240, 250}};
+  for (const Preset& preset : kPresets) {
+    for (LanguageEnum lang : kLanguages) {
+      for (const Dialog& dialog : dialogs) {
+        Open(preset, lang);
+        Shell::AudioManager::Create();
+        dialog.show();
+        const std::string file = std::string(dialog.name) + "-" + Tag(preset, lang) + ".png";
+        const auto picture = Draw(file, 0.1f);
+        const int cx = preset.width / 2, cy = preset.height / 2;
+        EXPECT_TRUE(Near(picture.At(cx - dialog.halfWidth + 6, cy + dialog.halfHeight - 6), kPanel)) << file;
+        EXPECT_TRUE(Near(picture.At(4, 4), {51, 61, 71, 255}, 4)) << file;  // the backdrop
+      }
     }
   }
 }
