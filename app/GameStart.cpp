@@ -35,6 +35,8 @@ void GameStart::SetUp(std::optional<LanguageEnum> commandLine) {
   OriUI::UiGrey::InitOnFirstScene();
 }
 
+void GameStart::ReloadLanguage() { Shell::UseStartLanguage(); }
+
 void GameStart::StartClient(bool tv, const std::string& server) {
   ClientConfig::TVModeOption = tv;
   NetworkModule::ServerOption = server;

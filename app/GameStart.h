@@ -14,6 +14,9 @@ class GameStart {
  public:
   // commandLine: the language asked for with --lang, when there is one.
   static void SetUp(std::optional<OriPlugin::Localization::LanguageEnum> commandLine);
+  // A reload of the menu scene (a language switch restarts the game) starts
+  // in the stored choice, else the device's: --lang picks only the first.
+  static void ReloadLanguage();
   // Makes the persistent client (its configuration in the TV preset or not,
   // its game server the given address unless empty) and starts its modules
   // against the registered host.

@@ -112,6 +112,7 @@ void LocalGame::StartMatch() {
   ended_ = false;
   chess->Clean();
   chess->StartGame(GameInfo::LocalAi(kAiDepth, nullptr));
+  if (auto* audio = Shell::AudioManager::Ins()) audio->PlayRandomMusic();
 }
 
 void LocalGame::Update() {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
@@ -78,7 +79,9 @@ int RunWindow(const Gomoku::GameOptions& options, Clock::time_point launched) {
   Engine::RegisterUiComponents();
   CoreComponents::Register();
   Engine::DesktopHost::Install();
+  bool reload = false;
   Engine::SceneManager::RegisterScene("Menu", [&] {
+    if (std::exchange(reload, true)) Gomoku::GameStart::ReloadLanguage();
     Gomoku::GameStart::StartClient(options.tv, options.server);
     LocalGame::Open(options.tv, design);
   });

@@ -27,6 +27,7 @@
 #include "screens/shell/TweenOnUIShow.h"
 #include "screens/shell/UIFadeIn.h"
 #include "screens/shell/WaitTip.h"
+#include "ui/focus/FocusComponents.h"
 
 namespace Shell {
 
@@ -99,6 +100,8 @@ void RegisterShellComponents() {
   RegisterWidgets();
   RegisterScreenFit();
   RegisterSettingsComponents();
+  // The dialogs' controls carry focus items for the TV remote.
+  OriPlugin::Focus::FocusComponents::Register();
 }
 
 }  // namespace Shell

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -99,6 +102,26 @@ TEST(MixerAudioBackendTest, ALoopOutlastsItsClipAndAPausedVoiceKeepsItsChannel) 
   audio->Stop(loop);
   EXPECT_FALSE(audio->IsSounding(loop));
   audio->Stop(other);
+}
+
+// The game's own sounds, as the generators wrote them, decode and sound.
+TEST(MixerAudioBackendTest, TheGamesSoundFilesDecode) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto audio = MixerAudioBackend::Open();
+  int files = 0;
+  for (const char* folder : {"Sound", "Audio"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GOMOKU_RES_DIR) / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".ogg" && ext != ".wav") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const AudioClip clip(entry.path().stem().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+      const VoiceId voice = audio->Play(clip, 0);
+      EXPECT_TRUE(audio->IsSounding(voice)) << entry.path();
+      audio->Stop(voice);
+      ++files;
+    }
+  }
+  EXPECT_GE(files, 9);
 }
 
 }  // namespace

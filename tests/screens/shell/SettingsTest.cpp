@@ -11,6 +11,7 @@
 
 #include "client/Defines.h"
 #include "core/screens/AudioManager.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NullAudioBackend.h"
 #include "engine/SettingsStore.h"
@@ -24,6 +25,7 @@
 #include "screens/shell/IntroDialog.h"
 #include "screens/shell/SettingDialog.h"
 #include "tests/screens/shell/ShellFixture.h"
+#include "ui/focus/FocusManager.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -313,6 +315,33 @@ TEST_F(SettingsTest, TheLanguageChoiceShowsTheCurrentLanguageOnly) {
   Shell::ChooseLangDialog::Show();
   choice = Find<Shell::ChooseLangDialog>("");
   for (const auto& toggle : {choice->zh, choice->zht, choice->en, choice->vi}) EXPECT_FALSE(toggle->IsOn());
+}
+
+void Key(Engine::KeyCode key) {
+  Engine::Input::PressKey(key);
+  Engine::Runtime::Tick(1.0f / 60);
+  Engine::Input::ReleaseKey(key);
+  Engine::Runtime::Tick(1.0f / 60);
+}
+
+TEST_F(SettingsTest, OnTvTheRemoteMovesOverTheSwitchesAndOkTurnsTheFocusedOne) {
+  client->config.tvMode = true;
+  auto* focus = OriPlugin::Focus::FocusManager::Ins();
+  focus->SetEnable(true);
+  SettingDialog* dialog = Open();
+  Run(0.1f);
+  ASSERT_TRUE(focus->CurrentFocusItem);
+  EXPECT_EQ(focus->CurrentFocusItem->gameObject(), dialog->musicToggle->gameObject());
+  Key(Engine::KeyCode::Return);
+  EXPECT_FALSE(dialog->musicToggle->IsOn());
+  EXPECT_FLOAT_EQ(audio->MusicPlayer->Vol(), 0);
+  Key(Engine::KeyCode::DownArrow);
+  ASSERT_TRUE(focus->CurrentFocusItem);
+  EXPECT_EQ(focus->CurrentFocusItem->gameObject(), dialog->tipToggle->gameObject());
+  Run(0.5f);  // OK presses are spaced
+  Key(Engine::KeyCode::Return);
+  EXPECT_FALSE(EncryptedPrefs::GetBool("ShowHint", true));
+  EXPECT_EQ(Played(), (std::vector<std::string>{"Audio_BtnClick", "Audio_BtnClick"}));
 }
 
 }  // namespace
