@@ -47,6 +47,9 @@ def pluck(freq, seconds, gain, brightness, seed):
     # A softer pick: the burst itself is smoothed first.
     for _ in range(2):
         line = [(line[i] + line[i - 1]) * 0.5 for i in range(period)]
+    # No offset: the string would keep it as a thump under the note.
+    mean = sum(line) / period
+    line = [v - mean for v in line]
     count = int(seconds * RATE)
     decay = 0.996 - 0.0000035 * freq  # high strings die sooner
     out = [0.0] * count
@@ -186,21 +189,21 @@ class Piece:
             chord = self.chords[b // self.bars_per_chord]
             start = b * bar
             root = self.key + chord[0]
-            # Bass: the root, low and round, on the bar.
+            # Bass: the root, round, on the bar.
             add_wrapped(out, int(start * RATE),
-                        tone(midi_hz(root - 24), bar * 0.95, 0.26, 0.02, 0.6, [(1, 1), (2, 0.25)]))
+                        tone(midi_hz(root - 12), bar * 0.95, 0.1, 0.02, 0.6, [(1, 1), (2, 0.3), (3, 0.1)]))
             # Pad: the chord held softly over the bar.
             for t in chord:
                 add_wrapped(out, int(start * RATE),
-                            tone(midi_hz(self.key + t), bar * 1.05, 0.045, 0.5, 0.7, [(1, 1), (2, 0.2), (3, 0.06)]))
+                            tone(midi_hz(self.key + t), bar * 1.05, 0.03, 0.5, 0.7, [(1, 1), (2, 0.2), (3, 0.06)]))
             # Arpeggio: the chord tones in eighths, quiet, up and down.
-            arp = [self.key + t - 12 for t in chord] + [self.key + chord[0]]
+            arp = [self.key + t for t in chord] + [self.key + chord[0] + 12]
             order = arp + arp[-2:0:-1]
             for step in range(8):
                 note = order[step % len(order)]
                 seed += 1
                 add_wrapped(out, int((start + step * self.beat / 2) * RATE),
-                            pluck(midi_hz(note), 1.2, 0.12, 0.35, seed))
+                            pluck(midi_hz(note), 1.2, 0.1, 0.35, seed))
             # Melody: a walk on the scale that lands on a chord tone on strong beats.
             rhythm = rng.choice(rhythms) if b % 4 != 3 else [(0, 2), (2, 2)]
             tones = {(self.key + t) % 12 for t in chord}
@@ -215,12 +218,12 @@ class Piece:
                 seed += 1
                 note = melody_notes[pos]
                 add_wrapped(out, int((start + onset * self.beat) * RATE),
-                            pluck(midi_hz(note), max(1.6, dur * self.beat * 1.6), 0.34, 0.5, seed))
+                            pluck(midi_hz(note), max(1.6, dur * self.beat * 1.6), 0.45, 0.5, seed))
             # A bell at the end of each phrase.
             if b % 4 == 3:
                 add_wrapped(out, int((start + 2 * self.beat) * RATE),
                             bell(midi_hz(self.key + chord[0] + 24), 2.2, 0.05))
-        return normalise(room(out, 0.9), MUSIC_PEAK)
+        return normalise(room(out, 0.6), MUSIC_PEAK)
 
 
 PENTA_MAJOR = [0, 2, 4, 7, 9]
