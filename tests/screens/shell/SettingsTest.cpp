@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NullAudioBackend.h"
+#include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -315,6 +316,21 @@ TEST_F(SettingsTest, TheLanguageChoiceShowsTheCurrentLanguageOnly) {
   Shell::ChooseLangDialog::Show();
   choice = Find<Shell::ChooseLangDialog>("");
   for (const auto& toggle : {choice->zh, choice->zht, choice->en, choice->vi}) EXPECT_FALSE(toggle->IsOn());
+}
+
+// With no offered language on (the game runs in French) nothing is stored,
+// and the game still fades out and restarts.
+TEST_F(SettingsTest, ConfirmingWithNoLanguageOnStoresNothingAndStillRestarts) {
+  int loads = 0;
+  Engine::SceneManager::RegisterScene("Menu", [&] { ++loads; });
+  UseLanguage(OriPlugin::Localization::LanguageEnum::fr);
+  Shell::ChooseLangDialog::Show();
+  Find<Shell::ChooseLangDialog>("")->switchButton->Press();
+  EXPECT_FALSE(menu->TopGroup());
+  EXPECT_EQ(loads, 0);
+  Run(0.3f);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(EncryptedPrefs::GetString("lang", "none"), "none");
 }
 
 void Key(Engine::KeyCode key) {
