@@ -40,7 +40,8 @@ void AudioPlayer::Resume() {
 }
 
 bool AudioPlayer::IsPlaying() const {
-  return std::any_of(voices_.begin(), voices_.end(), [this](const Voice& voice) { return backend_->IsSounding(voice.id); });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [this](const Voice& voice) { return backend_->IsSounding(voice.id); });
 }
 
 void AudioPlayer::Stop() {

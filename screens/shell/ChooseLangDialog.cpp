@@ -24,7 +24,8 @@ std::vector<Engine::Toggle*> ChooseLangDialog::Toggles() const {
 }
 
 void ChooseLangDialog::OnUIShow(const OriUI::UIArgs&) {
-  const std::string_view current = OriPlugin::Localization::LanguageName(OriPlugin::Localization::Localization::Language());
+  using OriPlugin::Localization::Localization;
+  const std::string_view current = OriPlugin::Localization::LanguageName(Localization::Language());
   for (Engine::Toggle* toggle : Toggles()) {
     if (toggle->gameObject()->Name() == current) toggle->SetIsOn(true);
     if (auto* look = toggle->GetComponent<SettingToggle>()) look->Refresh();

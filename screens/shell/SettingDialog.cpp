@@ -119,8 +119,9 @@ void SettingDialog::Listen() {
 }
 
 void SettingDialog::ShowPieceType(bool tap) {
-  if (txtPieceType)
-    txtPieceType->SetText(OriPlugin::Localization::LocalizedUtil::t(tap ? LString::SETTING_PEICE_TYPE_CLICK : LString::SETTING_PEICE_TYPE_DRAG));
+  if (!txtPieceType) return;
+  const std::string_view key = tap ? LString::SETTING_PEICE_TYPE_CLICK : LString::SETTING_PEICE_TYPE_DRAG;
+  txtPieceType->SetText(OriPlugin::Localization::LocalizedUtil::t(key));
 }
 
 void SettingDialog::OnIntroClick() {
