@@ -1,7 +1,8 @@
 // Opening and closing the settings dialog on a hidden window (Mesa's
 // software GL when there is no display), every frame drawn: the cost of the
 // worst frame, first in a fresh scene (templates and glyphs still to make),
-// then over repeated openings.
+// then over repeated openings; and of the first opening's frame, the part
+// that is our own code (the dialog made, shown and laid out) before drawing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,19 +69,27 @@ class MenuScene {
     pump_->Poll();
     Engine::Runtime::Tick(1.0f / 60.0f);
     window_->Present();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return Since(start);
   }
-  // Opened, three frames, closed, three frames: the worst of them.
+  // Opened, three frames, closed, three frames: the worst of them, the
+  // opening's own code counted in its frame.
   double OpenAndClose() {
+    const auto start = Clock::now();
     Shell::SettingDialog::Show();
-    double worst = 0;
-    for (int i = 0; i < 3; ++i) worst = std::max(worst, Frame());
+    openCode = Since(start);
+    double worst = openCode + Frame();
+    for (int i = 0; i < 2; ++i) worst = std::max(worst, Frame());
     menu_->Back(true);
     for (int i = 0; i < 3; ++i) worst = std::max(worst, Frame());
     return worst;
   }
 
+  double openCode = 0;  // ms of the last opening before its frame
+
  private:
+  static double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
   static void UseEnglish() {
     using namespace OriPlugin::Localization;
     Localization::Init(LanguageEnum::en);
@@ -102,6 +111,7 @@ class MenuScene {
 void BM_OpenAndCloseSettings(benchmark::State& state) {
   MenuScene scene;
   const double first = scene.OpenAndClose();
+  state.counters["first_open_code_ms"] = scene.openCode;
   double worst = 0;
   for (auto _ : state) worst = std::max(worst, scene.OpenAndClose());
   state.counters["first_worst_frame_ms"] = first;
