@@ -17,7 +17,8 @@ class IAudioBackend {
   virtual ~IAudioBackend() = default;
   // Starts the clip once at a volume in 0..1.
   virtual VoiceId Play(const AudioClip& clip, float volume) = 0;
-  // Starts the clip over and over until it is stopped.
+  // Starts the clip over and over until it is stopped; one loop sounds at a
+  // time, so a new one ends the last.
   virtual VoiceId PlayLooping(const AudioClip& clip, float volume) = 0;
   // A paused voice keeps its place and still counts as sounding.
   virtual void Pause(VoiceId voice) = 0;

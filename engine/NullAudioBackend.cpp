@@ -4,7 +4,10 @@ namespace Engine {
 
 VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume) { return Start(clip, volume, false); }
 
-VoiceId NullAudioBackend::PlayLooping(const AudioClip& clip, float volume) { return Start(clip, volume, true); }
+VoiceId NullAudioBackend::PlayLooping(const AudioClip& clip, float volume) {
+  Stop(loop_);
+  return loop_ = Start(clip, volume, true);
+}
 
 VoiceId NullAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
   const VoiceId voice = next_++;

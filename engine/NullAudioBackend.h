@@ -42,6 +42,7 @@ class NullAudioBackend : public IAudioBackend {
 
   std::map<VoiceId, float> sounding_;
   std::set<VoiceId> paused_;
+  VoiceId loop_ = 0;
   VoiceId next_ = 1;
 };
 

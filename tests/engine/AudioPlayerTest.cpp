@@ -82,6 +82,14 @@ TEST_F(AudioPlayerTest, ALoopSoundsUntilStoppedAndPausingHoldsEveryClip) {
   EXPECT_FALSE(player.IsPlaying());
 }
 
+TEST_F(AudioPlayerTest, OneLoopSoundsAtATime) {
+  AudioPlayer music(backend), other(backend);
+  music.PlayLoop(Clip("garden"));
+  other.PlayLoop(Clip("night"));
+  EXPECT_FALSE(backend->IsSounding(backend->PlayedClips()[0].voice));
+  EXPECT_TRUE(backend->IsSounding(backend->PlayedClips()[1].voice));
+}
+
 TEST(AudioBackend, NullBackendServesUntilOneIsInstalled) {
   auto mine = std::make_shared<NullAudioBackend>();
   IAudioBackend::Install(mine);

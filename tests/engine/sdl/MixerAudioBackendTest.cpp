@@ -84,7 +84,9 @@ TEST(MixerAudioBackendTest, AClipThatDoesNotDecodeGivesAVoiceThatNeverSounds) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken"));
 }
 
-TEST(MixerAudioBackendTest, ALoopOutlastsItsClipAndAPausedVoiceKeepsItsChannel) {
+// The loop streams: it outlasts its clip, pausing holds it, a new loop ends
+// it, and voices played once sound beside it.
+TEST(MixerAudioBackendTest, ALoopOutlastsItsClipHoldsWhenPausedAndGivesWayToTheNext) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const auto audio = MixerAudioBackend::Open();
   ASSERT_TRUE(std::dynamic_pointer_cast<MixerAudioBackend>(audio));
@@ -93,15 +95,18 @@ TEST(MixerAudioBackendTest, ALoopOutlastsItsClipAndAPausedVoiceKeepsItsChannel) 
   const VoiceId once = audio->Play(shortClip, 1);
   EXPECT_TRUE(EndsWithin(*audio, once, std::chrono::seconds(3)));
   EXPECT_TRUE(audio->IsSounding(loop));
+  audio->SetVolume(loop, 0.5f);
   audio->Pause(loop);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_TRUE(audio->IsSounding(loop));
-  const VoiceId other = audio->Play(shortClip, 1);  // takes another channel
-  EXPECT_TRUE(audio->IsSounding(loop));
   audio->Resume(loop);
-  audio->Stop(loop);
+  const VoiceId next = audio->PlayLooping(shortClip, 1);
   EXPECT_FALSE(audio->IsSounding(loop));
-  audio->Stop(other);
+  EXPECT_TRUE(audio->IsSounding(next));
+  audio->Stop(loop);  // ended already: nothing
+  EXPECT_TRUE(audio->IsSounding(next));
+  audio->Stop(next);
+  EXPECT_FALSE(audio->IsSounding(next));
 }
 
 // The game's own sounds, as the generators wrote them, decode and sound.
@@ -115,9 +120,11 @@ TEST(MixerAudioBackendTest, TheGamesSoundFilesDecode) {
       if (ext != ".ogg" && ext != ".wav") continue;
       std::ifstream in(entry.path(), std::ios::binary);
       const AudioClip clip(entry.path().stem().string(), std::string(std::istreambuf_iterator<char>(in), {}));
-      const VoiceId voice = audio->Play(clip, 0);
-      EXPECT_TRUE(audio->IsSounding(voice)) << entry.path();
-      audio->Stop(voice);
+      for (const bool loop : {false, true}) {
+        const VoiceId voice = loop ? audio->PlayLooping(clip, 0) : audio->Play(clip, 0);
+        EXPECT_TRUE(audio->IsSounding(voice)) << entry.path() << (loop ? " as a loop" : "");
+        audio->Stop(voice);
+      }
       ++files;
     }
   }
