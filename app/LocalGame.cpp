@@ -19,6 +19,7 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "screens/shell/CanvasFit.h"
 #include "screens/match/MatchComponents.h"
+#include "screens/shell/AudioManager.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/ShellSeats.h"
@@ -38,8 +39,8 @@ GameObject* Child(const char* name, Engine::Transform* parent) {
   return object;
 }
 
-// The shell's stacks over the board: its toasts, dialogs, busy indicator
-// and fades serve the client and the match controller.
+// The shell's stacks over the board: its toasts, dialogs, busy indicator,
+// fades and sound root serve the client and the match controller.
 void AddShell(GameObject* canvas) {
   OriPlugin::Localization::RegisterLocalizedComponents();
   Shell::RegisterShellComponents();
@@ -52,6 +53,7 @@ void AddShell(GameObject* canvas) {
   };
   layer("ModMenu")->AddComponent<Shell::ModMenu>();
   layer("ModTip")->AddComponent<Shell::ModTip>();
+  Shell::AudioManager::Create();
 }
 
 void AddRemote(GameObject* board) {
@@ -100,6 +102,7 @@ void LocalGame::StartMatch() {
   ended_ = false;
   chess->Clean();
   chess->StartGame(GameInfo::LocalAi(kAiDepth, nullptr));
+  if (auto* audio = Shell::AudioManager::Ins()) audio->PlayRandomMusic();
 }
 
 void LocalGame::Update() {

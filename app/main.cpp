@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 #include <thread>
+#include <utility>
 
-#include "app/AppScreens.h"
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
 #include "core/CoreComponents.h"
@@ -80,7 +80,6 @@ int RunWindow(const Gomoku::GameOptions& options, Clock::time_point launched) {
   Engine::RegisterUiComponents();
   CoreComponents::Register();
   Engine::DesktopHost::Install();
-  AppAudioManager audio;
   Gomoku::GameStart::Configure(options.tv, options.server);
   Shell::MenuScene::Register(design);
   Engine::SceneManager::LoadScene(Shell::MenuScene::kName);

@@ -17,6 +17,12 @@ class IAudioBackend {
   virtual ~IAudioBackend() = default;
   // Starts the clip once at a volume in 0..1.
   virtual VoiceId Play(const AudioClip& clip, float volume) = 0;
+  // Starts the clip over and over until it is stopped; one loop sounds at a
+  // time, so a new one ends the last.
+  virtual VoiceId PlayLooping(const AudioClip& clip, float volume) = 0;
+  // A paused voice keeps its place and still counts as sounding.
+  virtual void Pause(VoiceId voice) = 0;
+  virtual void Resume(VoiceId voice) = 0;
   virtual void SetVolume(VoiceId voice, float volume) = 0;
   virtual void Stop(VoiceId voice) = 0;
   // False once the clip has played through or was stopped.

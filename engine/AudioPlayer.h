@@ -21,6 +21,13 @@ class AudioPlayer {
   // Plays the clip once at the player's volume times scale (0..1); a missing
   // clip plays nothing.
   void PlayOnce(const std::shared_ptr<const AudioClip>& clip, float scale = 1);
+  // Plays the clip over and over until stopped.
+  void PlayLoop(const std::shared_ptr<const AudioClip>& clip, float scale = 1);
+  // Holds and continues every clip this player started.
+  void Pause();
+  void Resume();
+  // Whether a clip it started still sounds (paused ones too).
+  bool IsPlaying() const;
   // Stops every clip this player started.
   void Stop();
 
@@ -29,6 +36,8 @@ class AudioPlayer {
     VoiceId id;
     float scale;
   };
+
+  void Start(const std::shared_ptr<const AudioClip>& clip, float scale, bool loop);
 
   std::shared_ptr<IAudioBackend> backend_;
   float volume_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // A sound player on a scene object: plays clips once over its own player at
-// its volume while it is enabled; stops what it started when disabled.
+// its volume while it is enabled, or its own clip (looping when loop is set);
+// stops what it started when disabled.
 #include <memory>
 
 #include "engine/AudioClip.h"
@@ -14,15 +15,23 @@ class AudioSource : public Component {
   float Volume() const { return player_.Volume(); }
   void SetVolume(float volume) { player_.SetVolume(volume); }
 
+  std::shared_ptr<const AudioClip> clip;
+  bool loop = false;
+
   // A disabled source plays nothing.
   void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1);
-  void Stop() { player_.Stop(); }
+  // Stops what sounds and starts its own clip; a paused source continues instead.
+  void Play();
+  void Pause();
+  void Stop();
+  bool IsPlaying() const { return player_.IsPlaying() && !paused_; }
 
  protected:
   void OnDisable() override { Stop(); }
 
  private:
   AudioPlayer player_;
+  bool paused_ = false;
 };
 
 }  // namespace Engine

@@ -2,11 +2,22 @@
 
 namespace Engine {
 
-VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume) {
+VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume) { return Start(clip, volume, false); }
+
+VoiceId NullAudioBackend::PlayLooping(const AudioClip& clip, float volume) {
+  Stop(loop_);
+  return loop_ = Start(clip, volume, true);
+}
+
+VoiceId NullAudioBackend::Start(const AudioClip& clip, float volume, bool loop) {
   const VoiceId voice = next_++;
-  played_.push_back({clip.Name(), volume, voice});
+  played_.push_back({clip.Name(), volume, voice, loop});
   sounding_[voice] = volume;
   return voice;
+}
+
+void NullAudioBackend::Pause(VoiceId voice) {
+  if (IsSounding(voice)) paused_.insert(voice);
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
@@ -14,6 +25,7 @@ void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
 }
 
 void NullAudioBackend::Stop(VoiceId voice) {
+  paused_.erase(voice);
   if (sounding_.erase(voice) > 0) stopped_.push_back(voice);
 }
 

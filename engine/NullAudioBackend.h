@@ -2,6 +2,7 @@
 // A backend without sound output that records every call (tests, headless runs).
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@ class NullAudioBackend : public IAudioBackend {
     std::string clip;  // the clip's name
     float volume;
     VoiceId voice;
+    bool loop;
   };
 
   VoiceId Play(const AudioClip& clip, float volume) override;
+  VoiceId PlayLooping(const AudioClip& clip, float volume) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override { paused_.erase(voice); }
+  bool IsPaused(VoiceId voice) const { return paused_.count(voice) > 0; }
   void SetVolume(VoiceId voice, float volume) override;
   void Stop(VoiceId voice) override;
   bool IsSounding(VoiceId voice) const override { return sounding_.count(voice) > 0; }
@@ -32,7 +38,11 @@ class NullAudioBackend : public IAudioBackend {
  private:
   std::vector<Played> played_;
   std::vector<VoiceId> stopped_;
+  VoiceId Start(const AudioClip& clip, float volume, bool loop);
+
   std::map<VoiceId, float> sounding_;
+  std::set<VoiceId> paused_;
+  VoiceId loop_ = 0;
   VoiceId next_ = 1;
 };
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppScreens.h"
 #include "app/GameStart.h"
 #include "app/LocalGame.h"
 #include "client/Client.h"
@@ -91,7 +90,6 @@ class OpenGame {
  private:
   std::shared_ptr<Engine::ManualClock> clock_ = std::make_shared<Engine::ManualClock>();
   std::filesystem::path data_ = std::filesystem::temp_directory_path() / "gomoku-app-bench";
-  AppAudioManager audio_;
   std::unique_ptr<Engine::Window> window_;
   std::unique_ptr<Engine::EventPump> pump_;
   LocalGame* game_ = nullptr;

@@ -29,6 +29,7 @@ std::shared_ptr<IAudioBackend> MixerAudioBackend::Open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+  EndStream();
   Mix_HaltChannel(-1);
   for (auto& [id, voice] : voices_) Mix_FreeChunk(voice.chunk);
   Mix_CloseAudio();
@@ -57,6 +58,30 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume) {
   return id;
 }
 
+VoiceId MixerAudioBackend::PlayLooping(const AudioClip& clip, float volume) {
+  EndStream();
+  const VoiceId id = next_++;
+  stream_.bytes = clip.Bytes();
+  SDL_RWops* bytes = SDL_RWFromConstMem(stream_.bytes.data(), static_cast<int>(stream_.bytes.size()));
+  stream_.music = bytes ? Mix_LoadMUS_RW(bytes, 1) : nullptr;
+  if (!stream_.music || Mix_PlayMusic(stream_.music, -1) != 0) {
+    Log::Warning("cannot stream the sound " + clip.Name() + ": " + Mix_GetError());
+    EndStream();
+    return id;
+  }
+  Mix_VolumeMusic(MixerVolume(volume));
+  stream_.id = id;
+  return id;
+}
+
+void MixerAudioBackend::EndStream() {
+  if (stream_.music) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream_.music);
+  }
+  stream_ = {};
+}
+
 // A free channel, adding channels when every one is busy.
 int MixerAudioBackend::FreeChannel() {
   const int count = Mix_AllocateChannels(-1);
@@ -67,6 +92,7 @@ int MixerAudioBackend::FreeChannel() {
 }
 
 bool MixerAudioBackend::IsSounding(VoiceId voice) const {
+  if (IsStream(voice)) return Mix_PlayingMusic() || Mix_PausedMusic();
   const auto it = voices_.find(voice);
   if (it == voices_.end()) return false;
   const auto channel = static_cast<size_t>(it->second.channel);
@@ -74,11 +100,23 @@ bool MixerAudioBackend::IsSounding(VoiceId voice) const {
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
-  if (IsSounding(voice)) Mix_Volume(voices_.at(voice).channel, MixerVolume(volume));
+  if (IsStream(voice)) Mix_VolumeMusic(MixerVolume(volume));
+  else if (IsSounding(voice)) Mix_Volume(voices_.at(voice).channel, MixerVolume(volume));
+}
+
+void MixerAudioBackend::Pause(VoiceId voice) {
+  if (IsStream(voice)) Mix_PauseMusic();
+  else if (IsSounding(voice)) Mix_Pause(voices_.at(voice).channel);
+}
+
+void MixerAudioBackend::Resume(VoiceId voice) {
+  if (IsStream(voice)) Mix_ResumeMusic();
+  else if (IsSounding(voice)) Mix_Resume(voices_.at(voice).channel);
 }
 
 void MixerAudioBackend::Stop(VoiceId voice) {
-  if (IsSounding(voice)) Mix_HaltChannel(voices_.at(voice).channel);
+  if (IsStream(voice)) EndStream();
+  else if (IsSounding(voice)) Mix_HaltChannel(voices_.at(voice).channel);
   Sweep();
 }
 

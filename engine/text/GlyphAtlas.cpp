@@ -114,12 +114,14 @@ const Glyph& GlyphAtlas::Rasterise(char32_t c) {
   Glyph& glyph = glyphs_[c];
   if (glyph.rasterised) return glyph;
   glyph.rasterised = true;
+  // A line break or other control character has no ink, whatever a font draws for it.
+  if (c < U' ') return glyph;
   FontFace* face = glyph.face ? glyph.face : faces_.front();
   if (SDL_Surface* surface = face->Render(c)) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (rgba) {
-      Place(glyph, rgba);
+      Place(glyph, *face, rgba);
       SDL_FreeSurface(rgba);
     }
   }
@@ -127,7 +129,7 @@ const Glyph& GlyphAtlas::Rasterise(char32_t c) {
 }
 
 // Copies the ink of the surface into a free place and notes where the quad stands.
-void GlyphAtlas::Place(Glyph& glyph, SDL_Surface* surface) {
+void GlyphAtlas::Place(Glyph& glyph, const FontFace& face, SDL_Surface* surface) {
   const Ink ink = FindInk(surface);
   if (ink.Empty()) return;
   const int w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
@@ -141,7 +143,7 @@ void GlyphAtlas::Place(Glyph& glyph, SDL_Surface* surface) {
   glyph.width = w;
   glyph.height = h;
   glyph.left = std::min(0, glyph.metrics.minX) + ink.x0;
-  glyph.top = glyph.face->Ascent() - ink.y0;
+  glyph.top = face.Ascent() - ink.y0;
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col)
       texture_->SetPixel(x + col, y + h - 1 - row, Color32{255, 255, 255, AlphaAt(surface, ink.x0 + col, ink.y0 + row)});

@@ -52,7 +52,8 @@ class GlyphAtlas {
 
  private:
   FontFace* FaceOf(char32_t c) const;
-  void Place(Glyph& glyph, SDL_Surface* surface);
+  // The surface as the face rendered it.
+  void Place(Glyph& glyph, const FontFace& face, SDL_Surface* surface);
   bool Reserve(int width, int height, int& x, int& y);
   void Grow();
 

@@ -136,7 +136,8 @@ void RegisterScene() {
       .Setting<SettingSource>("sharedMaterial",
                               [](MeshRenderer& r, const SettingSource& s) { r.sharedMaterial = ReadMaterialSetting(s); });
   ComponentFactory::Register<AudioSource>("Engine.AudioSource")
-      .Setting<float>("volume", [](AudioSource& a, float v) { a.SetVolume(v); });
+      .Setting<float>("volume", [](AudioSource& a, float v) { a.SetVolume(v); })
+      .Setting("loop", &AudioSource::loop);
   ComponentFactory::Register<Light>("Engine.Light").Setting("color", &Light::color).Setting("intensity", &Light::intensity);
 }
 }  // namespace

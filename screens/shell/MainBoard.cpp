@@ -14,6 +14,7 @@
 #include "framework/json/JObject.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/rpc/RPCResp.h"
+#include "screens/shell/AudioManager.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/DateTimeUtil.h"
@@ -117,6 +118,7 @@ void MainBoard::OnUIShow(const OriUI::UIArgs&) {
   ADTime();
   adTime_ = Engine::Steps::InvokeRepeating(this, 1, 1, [this] { ADTime(); });
   HideBanner();
+  if (auto* audio = AudioManager::Ins()) audio->PlayRandomMusic();
 }
 
 void MainBoard::OnUIPause(bool cover) {

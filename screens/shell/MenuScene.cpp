@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LocalizedComponents.h"
+#include "screens/shell/AudioManager.h"
 #include "screens/shell/CanvasFit.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
@@ -51,6 +52,7 @@ ModMenu* MenuScene::Build(Engine::Vector2 designSize) {
   canvas->AddComponent<Engine::CanvasScaler>()->referenceResolution = designSize;
   canvas->AddComponent<CanvasFit>()->Fit();
   canvas->AddComponent<ShellSeats>();
+  AudioManager::Create();
   Place("UI/MainBG", canvas);
   auto* menu = Layer("ModMenu", canvas)->AddComponent<ModMenu>();
   menu->sceneRoot = true;

@@ -1,6 +1,7 @@
 #include "screens/shell/ModMenu.h"
 
 #include <sstream>
+#include <utility>
 
 #include "client/Client.h"
 #include "client/UpgradeOldVersion.h"
@@ -37,7 +38,9 @@ void SwitchFocus(bool tv) {
 
 void ModMenu::Start() {
   if (!sceneRoot) return;
-  UseStartLanguage(LanguageOption);
+  // --lang picks the first start's language only: a language switch restarts
+  // the scene into the stored choice.
+  UseStartLanguage(std::exchange(LanguageOption, std::nullopt));
   Client* client = Client::Create();
   SwitchFocus(client->Config->TVMode());
   UpdateManager::Ins()->Init(client->Config->VersionCode);

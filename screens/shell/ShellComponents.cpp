@@ -33,6 +33,7 @@
 #include "screens/shell/RedeemCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
 #include "screens/shell/ScreenFit.h"
+#include "screens/shell/SettingsComponents.h"
 #include "screens/shell/ShellSeats.h"
 #include "screens/shell/ShowByFunc.h"
 #include "screens/shell/ShowFloatAD.h"
@@ -246,6 +247,7 @@ void RegisterShellComponents() {
   RegisterStore();
   RegisterAdverts();
   RegisterReports();
+  RegisterSettingsComponents();
 }
 
 }  // namespace Shell

@@ -4,6 +4,7 @@
 #include "client/NativeModule.h"
 #include "client/NetworkModule.h"
 #include "client/PlayerModule.h"
+#include "screens/shell/AudioManager.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
@@ -42,6 +43,11 @@ void ShellSeats::Dialog::OpenConfirm(const std::string& content, const std::stri
 
 void ShellSeats::Cover::Fade(float duration, Action onFadeOut, Action onFadeIn) {
   Shell::Black::FadeOutIn(duration, std::move(onFadeOut), std::move(onFadeIn));
+}
+
+void ShellSeats::Sound::Play(const std::string& clipPath) {
+  Shell::AudioManager* audio = Shell::AudioManager::Ins();
+  if (audio && audio->SfxPlayer) audio->SfxPlayer->Play(clipPath);
 }
 
 }  // namespace Shell

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "app/AppScreens.h"
 #include "app/GameStart.h"
 #include "client/Client.h"
 #include "client/ClientConfig.h"
@@ -15,6 +14,7 @@
 #include "core/CoreComponents.h"
 #include "engine/DataFolders.h"
 #include "engine/Input.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
@@ -45,8 +45,10 @@ class LocalGameTest : public OffscreenWindowTest {
     Engine::Input::Reset();
     pump_ = std::make_unique<Engine::EventPump>(Win());
     Engine::DesktopHost::Install();
+    Engine::IAudioBackend::Install(audio_);
   }
   void TearDown() override {
+    Engine::IAudioBackend::Install(nullptr);
     pump_.reset();
     Engine::Runtime::Reset();
     CChess::gameInfo.reset();
@@ -100,7 +102,7 @@ class LocalGameTest : public OffscreenWindowTest {
   Gomoku::Test::TempDir dataDir_;
   std::shared_ptr<Engine::ManualClock> clock_;
   std::unique_ptr<Engine::EventPump> pump_;
-  AppAudioManager audio_;
+  std::shared_ptr<Engine::NullAudioBackend> audio_ = std::make_shared<Engine::NullAudioBackend>();
   LocalGame* game_ = nullptr;
 };
 
@@ -122,6 +124,14 @@ TEST_F(LocalGameTest, TwoClicksPlaceAStoneTheComputerAnswersAndThePictureShowsIt
   const Engine::Color32 stone = Win().Capture().At(px, py);
   EXPECT_GT(empty.r, 120) << "the wooden board";
   EXPECT_LT(stone.r + stone.g + stone.b, 3 * 70) << "a black stone";
+  // The match's music loops from its start; each stone clicks over it.
+  const auto& played = audio_->PlayedClips();
+  ASSERT_GE(played.size(), 3u);
+  EXPECT_EQ(played[0].clip.rfind("Music_", 0), 0u) << played[0].clip;
+  EXPECT_TRUE(played[0].loop);
+  EXPECT_TRUE(audio_->IsSounding(played[0].voice));
+  EXPECT_EQ(played[1].clip, "Click");
+  EXPECT_EQ(played[2].clip, "Click");
 }
 
 TEST_F(LocalGameTest, TheRemoteMovesACursorAndOkPlacesTheStone) {

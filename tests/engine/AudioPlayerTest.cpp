@@ -65,6 +65,31 @@ TEST_F(AudioPlayerTest, DestroyedPlayerLeavesNothingSounding) {
   EXPECT_FALSE(backend->IsSounding(backend->PlayedClips()[0].voice));
 }
 
+TEST_F(AudioPlayerTest, ALoopSoundsUntilStoppedAndPausingHoldsEveryClip) {
+  AudioPlayer player(backend);
+  player.PlayLoop(Clip("theme"));
+  player.PlayOnce(Clip("click"));
+  const VoiceId theme = backend->PlayedClips()[0].voice, click = backend->PlayedClips()[1].voice;
+  EXPECT_TRUE(backend->PlayedClips()[0].loop);
+  EXPECT_FALSE(backend->PlayedClips()[1].loop);
+  player.Pause();
+  EXPECT_TRUE(backend->IsPaused(theme));
+  EXPECT_TRUE(backend->IsPaused(click));
+  EXPECT_TRUE(player.IsPlaying());  // held, not ended
+  player.Resume();
+  EXPECT_FALSE(backend->IsPaused(theme));
+  player.Stop();
+  EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(AudioPlayerTest, OneLoopSoundsAtATime) {
+  AudioPlayer music(backend), other(backend);
+  music.PlayLoop(Clip("garden"));
+  other.PlayLoop(Clip("night"));
+  EXPECT_FALSE(backend->IsSounding(backend->PlayedClips()[0].voice));
+  EXPECT_TRUE(backend->IsSounding(backend->PlayedClips()[1].voice));
+}
+
 TEST(AudioBackend, NullBackendServesUntilOneIsInstalled) {
   auto mine = std::make_shared<NullAudioBackend>();
   IAudioBackend::Install(mine);

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -79,6 +82,53 @@ TEST(MixerAudioBackendTest, AClipThatDoesNotDecodeGivesAVoiceThatNeverSounds) {
   const VoiceId voice = audio->Play(AudioClip("broken", std::string("RIFF\x04\0\0\0WAVEjunk", 16)), 1);
   EXPECT_FALSE(audio->IsSounding(voice));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken"));
+}
+
+// The loop streams: it outlasts its clip, pausing holds it, a new loop ends
+// it, and voices played once sound beside it.
+TEST(MixerAudioBackendTest, ALoopOutlastsItsClipHoldsWhenPausedAndGivesWayToTheNext) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto audio = MixerAudioBackend::Open();
+  ASSERT_TRUE(std::dynamic_pointer_cast<MixerAudioBackend>(audio));
+  const AudioClip shortClip = Silence(0.05f);
+  const VoiceId loop = audio->PlayLooping(shortClip, 1);
+  const VoiceId once = audio->Play(shortClip, 1);
+  EXPECT_TRUE(EndsWithin(*audio, once, std::chrono::seconds(3)));
+  EXPECT_TRUE(audio->IsSounding(loop));
+  audio->SetVolume(loop, 0.5f);
+  audio->Pause(loop);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(audio->IsSounding(loop));
+  audio->Resume(loop);
+  const VoiceId next = audio->PlayLooping(shortClip, 1);
+  EXPECT_FALSE(audio->IsSounding(loop));
+  EXPECT_TRUE(audio->IsSounding(next));
+  audio->Stop(loop);  // ended already: nothing
+  EXPECT_TRUE(audio->IsSounding(next));
+  audio->Stop(next);
+  EXPECT_FALSE(audio->IsSounding(next));
+}
+
+// The game's own sounds, as the generators wrote them, decode and sound.
+TEST(MixerAudioBackendTest, TheGamesSoundFilesDecode) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto audio = MixerAudioBackend::Open();
+  int files = 0;
+  for (const char* folder : {"Sound", "Audio"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GOMOKU_RES_DIR) / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".ogg" && ext != ".wav") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const AudioClip clip(entry.path().stem().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+      for (const bool loop : {false, true}) {
+        const VoiceId voice = loop ? audio->PlayLooping(clip, 0) : audio->Play(clip, 0);
+        EXPECT_TRUE(audio->IsSounding(voice)) << entry.path() << (loop ? " as a loop" : "");
+        audio->Stop(voice);
+      }
+      ++files;
+    }
+  }
+  EXPECT_GE(files, 9);
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ class TextLayoutTest : public ::testing::Test {
   std::vector<std::shared_ptr<Font>> fonts_;
 };
 
+// A font may draw a box for a line feed or for a character that no face of
+// the atlas holds; the line feed keeps no ink and the other gets the first
+// face's box.
+TEST_F(TextLayoutTest, ALineFeedAndACharacterNoFaceHoldsRasteriseSafely) {
+  GlyphAtlas& atlas = Atlas("NotoSansCJKsc.ttc", 36);
+  EXPECT_EQ(atlas.Rasterise(U'\n').width, 0);
+  const Glyph& missing = atlas.Rasterise(U'\U0010FFFD');
+  EXPECT_TRUE(missing.rasterised);
+}
+
 TEST_F(TextLayoutTest, BreaksAtWordsBetweenCjkCharactersAndInsideOverlongWords) {
   const float words = Width(U"alpha beta");
   struct Case {

@@ -32,6 +32,7 @@
 #include "framework/security/EncryptedPrefs.h"
 #include "framework/security/MD5Util.h"
 #include "framework/update/UpdateManager.h"
+#include "screens/shell/ChooseLangDialog.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/MainBoard.h"
 #include "screens/shell/MenuScene.h"
@@ -224,6 +225,40 @@ TEST_F(ModMenuTest, FormerDataIsImportedAndDecliningTheMergeSuppressesTheQuestio
   dialog->BtnCancel->onClick.Invoke();
   EXPECT_TRUE(EncryptedPrefs::GetBool("OldAccountImport", false));
   EXPECT_FALSE(UpgradeOldVersion::NeedMergeAccount());
+}
+
+Shell::ChooseLangDialog* OpenLanguageChoice(ModMenu* menu) {
+  Shell::ChooseLangDialog::Show();
+  for (const OriUI::UIItem& item : menu->TopGroup()->Items())
+    if (auto* found = item.Instance()->GetComponent<Shell::ChooseLangDialog>()) return found;
+  return nullptr;
+}
+
+// The choice is stored, the dialog closes, the screen fades to black and the
+// game starts again in the chosen language; the language in use restarts too.
+TEST_F(ModMenuTest, ALanguageSwitchStoresTheChoiceAndRestartsIntoIt) {
+  EncryptedPrefs::SetString("lang", "en");
+  ModMenu* menu = Launch();
+  Engine::Ref<Client> first = Client::Ins();
+  Shell::ChooseLangDialog* choice = OpenLanguageChoice(menu);
+  ASSERT_TRUE(choice);
+  choice->zht->SetIsOn(true);
+  choice->switchButton->Press();
+  EXPECT_EQ(EncryptedPrefs::GetString("lang", ""), "zht");
+  EXPECT_FALSE(menu->TopGroup());  // closed before the fade
+  EXPECT_EQ(scenes, 1);            // the restart waits for the black screen
+  ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
+  Frames(2);
+  EXPECT_FALSE(first.Get());
+  EXPECT_EQ(Localization::Language(), LanguageEnum::zht);
+  EXPECT_EQ(LocalizedDict::Ins().Localized("SettingDialog_Title"), "設定");
+
+  choice = OpenLanguageChoice(ModMenu::Ins());
+  ASSERT_TRUE(choice);
+  EXPECT_TRUE(choice->zht->IsOn());
+  choice->switchButton->Press();
+  ASSERT_TRUE(PumpUntil([&] { return scenes == 3 && Client::IsInited(); }));
+  EXPECT_EQ(Localization::Language(), LanguageEnum::zht);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The shell's screens drawn for real on a hidden window at both presets in
 // every language: the dialog's panel in the middle over a darkened screen,
 // the toast's band, the busy indicator's panel, the main menu under the top
-// panel. The pictures go to the
+// panel, the settings, language and description dialogs. The pictures go to the
 // folder named by GOMOKU_PICTURES when it is set.
 #include <gtest/gtest.h>
 
@@ -25,16 +25,20 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/qr/QRGenerator.h"
 #include "screens/shell/ADDialog.h"
+#include "screens/shell/AudioManager.h"
+#include "screens/shell/ChooseLangDialog.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/InformDialog.h"
+#include "screens/shell/IntroDialog.h"
 #include "screens/shell/KibuAdDialog.h"
 #include "screens/shell/MainBoard.h"
 #include "screens/shell/PostDialog.h"
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/RedeemCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
+#include "screens/shell/SettingDialog.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/StoreBoard.h"
 #include "screens/shell/StoreDialog.h"
@@ -61,6 +65,15 @@ struct Preset {
   Engine::Vector2 design;
   int width, height;  // the window, half the design
 };
+
+const Preset kPresets[] = {{"phone", {1080, 1920}, 540, 960}, {"tv", {1920, 1080}, 960, 540}};
+const LanguageEnum kLanguages[] = {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi,
+                                   LanguageEnum::fr};
+
+std::string Tag(const Preset& preset, LanguageEnum lang) {
+  return std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+}
+
 
 class ShellPicturesTest : public OffscreenWindowTest {
  protected:
@@ -244,6 +257,33 @@ TEST_F(ShellPicturesTest, StoreAdvertAndReportDialogsAtBothPresetsInEveryLanguag
         const int cx = preset.width / 2, cy = preset.height / 2;
         // Every one covers the middle with its panel or its page, not the bare background.
         EXPECT_FALSE(Near(picture.At(cx, cy), {128, 153, 178, 255}, 6)) << name << " " << tag;
+      }
+    }
+  }
+}
+
+// Each dialog's panel, seen just inside its upper left corner (the window is
+// half the design, so half of the panel's half size from the middle).
+TEST_F(ShellPicturesTest, SettingsLanguageAndDescriptionAtBothPresetsInEveryLanguage) {
+  struct Dialog {
+    const char* name;
+    void (*show)();
+    int halfWidth, halfHeight;  // of the panel, in window pixels
+  };
+  const Dialog dialogs[] = {{"SettingDialog", Shell::SettingDialog::Show, 245, 250},
+                            {"ChooseLangDialog", Shell::ChooseLangDialog::Show, 225, 225},
+                            {"IntroDialog", Shell::IntroDialog::Show, 240, 250}};
+  for (const Preset& preset : kPresets) {
+    for (LanguageEnum lang : kLanguages) {
+      for (const Dialog& dialog : dialogs) {
+        Open(preset, lang);
+        Shell::AudioManager::Create();
+        dialog.show();
+        const std::string file = std::string(dialog.name) + "-" + Tag(preset, lang) + ".png";
+        const auto picture = Draw(file, 0.1f);
+        const int cx = preset.width / 2, cy = preset.height / 2;
+        EXPECT_TRUE(Near(picture.At(cx - dialog.halfWidth + 6, cy + dialog.halfHeight - 6), kPanel)) << file;
+        EXPECT_TRUE(Near(picture.At(4, 4), {51, 61, 71, 255}, 4)) << file;  // the backdrop
       }
     }
   }
