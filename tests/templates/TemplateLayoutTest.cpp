@@ -13,6 +13,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "screens/match/ControlsComponents.h"
+#include "screens/match/LobbyComponents.h"
 #include "screens/shell/ShellComponents.h"
 #include "ui/effects/EffectsComponents.h"
 #include "ui/focus/FocusComponents.h"
@@ -38,6 +39,7 @@ class TemplateLayoutTest : public ::testing::Test {
     OriUI::RegisterEffectsComponents();
     OriPlugin::Focus::FocusComponents::Register();
     Match::RegisterControlsComponents();
+    Match::RegisterLobbyComponents();
   }
   void TearDown() override { Engine::Runtime::Reset(); }
 };
