@@ -25,15 +25,19 @@ play: deps
 # One picture per preset under build/screens/, drawn offscreen with Mesa's
 # software GL; the game exits non-zero on a failed run or a blank picture.
 # The shell's screens follow under build/screens/shell/ and the in-match
-# controls under build/screens/match/, one per screen, preset and language.
+# controls, the lobby, the invitation and the record wall under
+# build/screens/match/, one per screen, preset and language.
 screens: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target gomoku screens_shell_picture_tests screens_match_controls_picture_tests
+	cmake --build --preset release -j $(JOBS) --target gomoku screens_shell_picture_tests screens_match_controls_picture_tests \
+	  screens_match_lobby_picture_tests
 	@mkdir -p build/screens/shell build/screens/match
 	SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 GOMOKU_PICTURES=build/screens/shell \
 	  ./build/release/tests/screens/shell/screens_shell_picture_tests --gtest_brief=1
 	SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 GOMOKU_PICTURES=build/screens/match \
 	  ./build/release/tests/screens/match/screens_match_controls_picture_tests --gtest_brief=1
+	SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 GOMOKU_PICTURES=build/screens/match \
+	  ./build/release/tests/screens/match/screens_match_lobby_picture_tests --gtest_brief=1
 	@set -e; for preset in phone tv; do \
 	  flag=$$( [ $$preset = tv ] && echo --tv || true ); \
 	  SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
