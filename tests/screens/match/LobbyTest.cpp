@@ -4,6 +4,8 @@
 // replay asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/Defines.h"
 #include "core/CChessRecord.h"
 #include "core/TimeOption.h"
@@ -11,6 +13,7 @@
 #include "framework/security/EncryptedPrefs.h"
 #include "screens/match/BattleDialog.h"
 #include "screens/match/BookBoard.h"
+#include "screens/match/HistoryDialog.h"
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/match/PostInfoItem.h"
 #include "screens/shell/LoadingItem.h"
@@ -278,6 +281,34 @@ TEST_F(RecordWallTest, ARecordWithAMoveOffTheBoardOpensNoReplay) {
   Frames(3);
   EXPECT_TRUE(opened.empty());
   EXPECT_FALSE(Row(wall, broken)->moveList.has_value());  // the list row held it too
+}
+
+TEST_F(RecordWallTest, AHistoryShowsThePlayersGamesWithNullPlayersAsHim) {
+  server->Inspect([&](StandIn::World& world) {  // a record with an unknown opponent
+    StandIn::Record r;
+    r.Id = world.records.Reserve();
+    r.Players = {other, 99999};
+    r.Moves = {7 * 256 + 7};
+    world.records.Store(r);
+  });
+  auto viewed = std::make_shared<FullPlayerInfo>();
+  viewed->id = other;
+  viewed->name = "Viewed";
+  Match::HistoryDialog::Show(viewed);
+  ASSERT_TRUE(Pump([&] { return Top<Match::HistoryDialog>() != nullptr; }));
+  auto* dialog = Top<Match::HistoryDialog>();
+  ASSERT_TRUE(dialog->scroll->Data());
+  EXPECT_EQ(dialog->scroll->Data()->size(), 4u);  // the three with the player, and his own
+  Frames(2);
+  std::vector<std::string> names;
+  for (auto* row : dialog->gameObject()->GetComponentsInChildren<Match::PostInfoItem>(false))
+    for (const auto& name : row->playerList) names.push_back(name->text());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Viewed"), names.end());
+
+  menu->Back(true);
+  Match::HistoryDialog::Show(nullptr);  // nothing asked
+  Frames(2);
+  EXPECT_EQ(Top<Match::HistoryDialog>(), nullptr);
 }
 
 // The result line by result and winner.
