@@ -283,6 +283,33 @@ TEST_F(RecordWallTest, ARecordWithAMoveOffTheBoardOpensNoReplay) {
   EXPECT_FALSE(Row(wall, broken)->moveList.has_value());  // the list row held it too
 }
 
+TEST_F(RecordWallTest, ComingBackFromAReplayReloadsOnlyTheOwnGames) {
+  Match::BookBoard* wall = OpenWall();
+  ASSERT_TRUE(Pump([&] { return Rows(wall) == 1; }));
+  const auto storeOwn = [&] {
+    server->Inspect([&](StandIn::World& world) {
+      StandIn::Record r;
+      r.Id = world.records.Reserve();
+      r.Players = {me, other};
+      r.PostTime = 1'700'000'500;
+      world.records.Store(r);
+    });
+  };
+  const auto coverAndBack = [&] {
+    menu->Cover({"UI/LoadingItem"}, false, {});  // as the replay covers it
+    menu->Back(true);
+    Frames(10);
+  };
+  storeOwn();
+  coverAndBack();
+  EXPECT_EQ(Rows(wall), 1u);  // tab 1 kept
+  wall->tabBtns[2]->SetActive(true);
+  ASSERT_TRUE(Pump([&] { return Rows(wall) == 4; }));
+  storeOwn();
+  coverAndBack();
+  EXPECT_TRUE(Pump([&] { return Rows(wall) == 5; }));
+}
+
 TEST_F(RecordWallTest, AHistoryShowsThePlayersGamesWithNullPlayersAsHim) {
   server->Inspect([&](StandIn::World& world) {  // a record with an unknown opponent
     StandIn::Record r;
