@@ -10,6 +10,7 @@
 #include "screens/match/ClickCall.h"
 #include "screens/match/ControlsComponents.h"
 #include "screens/match/EndGameComponents.h"
+#include "screens/match/LobbyComponents.h"
 #include "screens/match/FlagAction.h"
 #include "screens/match/ForbiddenDialog.h"
 #include "screens/match/GameBoard.h"
@@ -109,6 +110,7 @@ void RegisterMatchComponents() {
   RegisterBoardEffects();
   RegisterControlsComponents();
   RegisterEndGameComponents();
+  RegisterLobbyComponents();
 }
 
 }  // namespace Match
