@@ -9,20 +9,26 @@ namespace {
 
 bool IsContainer(const Node* node) { return node->kind == NodeKind::Object || node->kind == NodeKind::Array; }
 
-void DeleteNode(Node* node) noexcept {
+template <class T>
+void Delete(Node* node, NodeFreeBatch& batch) noexcept {
+  static_cast<T*>(node)->~T();
+  batch.Free(node);
+}
+
+void DeleteNode(Node* node, NodeFreeBatch& batch) noexcept {
   switch (node->kind) {
-    case NodeKind::String: delete static_cast<StringNode*>(node); break;
-    case NodeKind::Object: delete static_cast<ObjectNode*>(node); break;
-    case NodeKind::Array: delete static_cast<ArrayNode*>(node); break;
+    case NodeKind::String: Delete<StringNode>(node, batch); break;
+    case NodeKind::Object: Delete<ObjectNode>(node, batch); break;
+    case NodeKind::Array: Delete<ArrayNode>(node, batch); break;
     case NodeKind::None:
-    case NodeKind::Null: delete node; break;
-    default: delete static_cast<ScalarNode*>(node); break;
+    case NodeKind::Null: Delete<Node>(node, batch); break;
+    default: Delete<ScalarNode>(node, batch); break;
   }
 }
 
 // Drops the container's hold on its items; items that die here and are
 // containers themselves go on the pending list instead of recursing.
-void ReleaseItems(std::vector<JToken>& items, std::vector<Node*>& pending) noexcept {
+void ReleaseItems(std::vector<JToken>& items, std::vector<Node*>& pending, NodeFreeBatch& batch) noexcept {
   for (JToken& item : items) {
     Node* child = NodeAccess::Detach(item);
     if (!child) continue;
@@ -31,7 +37,7 @@ void ReleaseItems(std::vector<JToken>& items, std::vector<Node*>& pending) noexc
     if (IsContainer(child))
       pending.push_back(child);
     else
-      DeleteNode(child);
+      DeleteNode(child, batch);
   }
 }
 
@@ -46,16 +52,17 @@ void* Node::operator new(size_t size) { return AllocateNode(size); }
 void Node::operator delete(void* node) noexcept { FreeNode(node); }
 
 void DestroyNode(Node* node) noexcept {
+  NodeFreeBatch batch;
   if (!IsContainer(node)) {
-    DeleteNode(node);
+    DeleteNode(node, batch);
     return;
   }
   std::vector<Node*> pending{node};
   while (!pending.empty()) {
     Node* current = pending.back();
     pending.pop_back();
-    ReleaseItems(ItemsOf(current), pending);
-    DeleteNode(current);
+    ReleaseItems(ItemsOf(current), pending, batch);
+    DeleteNode(current, batch);
   }
 }
 
@@ -84,6 +91,12 @@ size_t HashKey(std::string_view key) {
   return static_cast<size_t>(hash * Multiplier >> 16);
 }
 
+// Length and first byte settle most mismatches without a call to memcmp:
+// reading checks each new member name against all before it.
+bool SameKey(const std::string& stored, std::string_view key) {
+  return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored == key));
+}
+
 size_t SlotsFor(size_t count) {
   size_t capacity = 32;
   while (capacity < count * 2) capacity *= 2;
@@ -94,14 +107,14 @@ size_t SlotsFor(size_t count) {
 int32_t KeyIndex::Find(std::string_view key, const std::vector<std::string>& keys) const {
   if (slots_.empty()) {
     for (size_t i = 0; i < keys.size(); ++i)
-      if (keys[i] == key) return static_cast<int32_t>(i);
+      if (SameKey(keys[i], key)) return static_cast<int32_t>(i);
     return -1;
   }
   size_t mask = slots_.size() - 1;
   for (size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
     uint32_t slot = slots_[s];
     if (slot == 0) return -1;
-    if (keys[slot - 1] == key) return static_cast<int32_t>(slot - 1);
+    if (SameKey(keys[slot - 1], key)) return static_cast<int32_t>(slot - 1);
   }
 }
 
@@ -139,15 +152,7 @@ int32_t ObjectNode::Find(std::string_view key) const { return index.Find(key, ke
 void ObjectNode::Store(std::string_view key, JToken value) {
   int32_t at = Find(key);
   if (at < 0)
-    Append(std::string(key), std::move(value));
-  else
-    Replace(static_cast<size_t>(at), key, std::move(value));
-}
-
-void ObjectNode::Store(std::string&& key, JToken value) {
-  int32_t at = Find(key);
-  if (at < 0)
-    Append(std::move(key), std::move(value));
+    Append(key, std::move(value));
   else
     Replace(static_cast<size_t>(at), key, std::move(value));
 }
@@ -165,11 +170,11 @@ void ObjectNode::Replace(size_t at, std::string_view key, JToken value) {
   values[at] = std::move(value);
 }
 
-void ObjectNode::Append(std::string&& key, JToken value) {
+void ObjectNode::Append(std::string_view key, JToken value) {
   Node* stored = NodeOf(value);
   stored->hasName = true;
   stored->name = key;
-  keys.push_back(std::move(key));
+  keys.emplace_back(key);
   values.push_back(std::move(value));
   index.Added(keys);
 }
@@ -199,6 +204,7 @@ JToken MakeFloat(float value) { return MakeScalar(NodeKind::Float, value); }
 JToken MakeDouble(double value) { return MakeScalar(NodeKind::Double, value); }
 JToken MakeBool(bool value) { return MakeScalar(NodeKind::Bool, value); }
 JToken MakeString(std::string text) { return Adopt(new StringNode(std::move(text), true)); }
+JToken MakeString(std::string_view text) { return Adopt(new StringNode(text)); }
 JToken MakeNull() { return Adopt(new Node(NodeKind::Null)); }
 JToken MakeNone(std::string_view name) {
   auto* node = new Node(NodeKind::None);

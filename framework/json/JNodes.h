@@ -23,6 +23,7 @@ struct ScalarNode : Node {
 
 struct StringNode : Node {
   StringNode(std::string t, bool has) : Node(NodeKind::String), text(std::move(t)), hasText(has) {}
+  explicit StringNode(std::string_view t) : Node(NodeKind::String), text(t), hasText(true) {}
   std::string text;
   bool hasText;
 };
@@ -56,8 +57,7 @@ struct ObjectNode : Node {
   int32_t Find(std::string_view key) const;
   // Replaces in place or appends; names the stored node by the key.
   void Store(std::string_view key, JToken value);
-  void Store(std::string&& key, JToken value);
-  void Append(std::string&& key, JToken value);  // the key is known to be new
+  void Append(std::string_view key, JToken value);  // the key is known to be new
   void Reserve(size_t count);
 
  private:
@@ -96,6 +96,7 @@ JToken MakeFloat(float value);
 JToken MakeDouble(double value);
 JToken MakeBool(bool value);
 JToken MakeString(std::string text);
+JToken MakeString(std::string_view text);  // a copy of the text
 JToken MakeNull();
 JToken MakeNone(std::string_view name);
 

@@ -51,19 +51,31 @@ std::string CharacterAt(const char* p, const char* end) {
   return sequence.valid ? std::string(p, sequence.length) : std::string(Engine::Utf8::Replacement);
 }
 
+// A member name waiting for its object: most names are plain and stay in the
+// text itself; one with escapes or non-ASCII bytes is decoded into a buffer
+// shared by the objects being read (by offset, as the buffer may move).
+struct KeySpan {
+  bool decoded;
+  size_t offset;  // into the text or the decoded buffer
+  size_t size;
+};
+
 // The stacks a reader gathers members and items on keep their room from one
 // text to the next on each thread: small texts come often (every frame).
 struct Stacks {
   static constexpr size_t KeptRoom = 4096;
 
-  std::vector<std::string> keys;
+  std::vector<KeySpan> keys;
+  std::string decodedKeys;
   std::vector<JToken> values;
 
   // Leaves them empty, whether the text was read or refused.
   void Reset() {
     keys.clear();
+    decodedKeys.clear();
     values.clear();
     if (keys.capacity() > KeptRoom) keys.shrink_to_fit();
+    if (decodedKeys.capacity() > KeptRoom) decodedKeys.shrink_to_fit();
     if (values.capacity() > KeptRoom) values.shrink_to_fit();
   }
 };
@@ -71,7 +83,12 @@ struct Stacks {
 class Reader {
  public:
   Reader(std::string_view text, Stacks& stacks)
-      : p_(text.data()), end_(text.data() + text.size()), keys_(stacks.keys), values_(stacks.values) {}
+      : begin_(text.data()),
+        p_(text.data()),
+        end_(text.data() + text.size()),
+        keys_(stacks.keys),
+        decodedKeys_(stacks.decodedKeys),
+        values_(stacks.values) {}
 
   JToken ReadRoot() {
     Tok token = Next();
@@ -216,15 +233,35 @@ class Reader {
     return Tok::Number;
   }
 
+  // Sets string_: a plain string (no escape, ASCII only, the most common)
+  // is the text's own bytes; any other is decoded into text_.
   Tok LexString() {
     char quote = *p_++;
+    const char* run = p_;
+    unsigned char bits = ScanRun(quote);
+    if (p_ == end_) return Tok::End;
+    if (*p_ == quote && !(bits & 0x80)) {
+      string_ = std::string_view(run, static_cast<size_t>(p_++ - run));
+      stringDecoded_ = false;
+      return Tok::String;
+    }
+    text_.clear();
+    return LexDecoded(quote, run, bits);
+  }
+
+  // Up to the next quote or backslash (or the end); returns the bits seen,
+  // where 0x80 means bytes that need the UTF-8 check.
+  unsigned char ScanRun(char quote) {
+    unsigned char bits = SkipPlainRun(quote);
+    while (p_ < end_ && *p_ != quote && *p_ != '\\') bits |= static_cast<unsigned char>(*p_++);
+    return bits;
+  }
+
+  // Goes on from the run that ends at p_ (short of the end) into text_.
+  Tok LexDecoded(char quote, const char* run, unsigned char bits) {
     std::string& out = text_;
-    out.clear();
     size_t highSurrogateEnd = std::string::npos;  // where a \u high surrogate ended in out
-    for (;;) {
-      const char* run = p_;
-      unsigned char bits = SkipPlainRun(quote);  // any byte from 0x80 on needs the UTF-8 check
-      while (p_ < end_ && *p_ != quote && *p_ != '\\') bits |= static_cast<unsigned char>(*p_++);
+    for (;; run = p_, bits = ScanRun(quote)) {
       if (p_ == end_) return Tok::End;
       if (bits & 0x80) {
         Engine::Utf8::AppendSanitized(out, std::string_view(run, static_cast<size_t>(p_ - run)));
@@ -233,6 +270,8 @@ class Reader {
       }
       if (*p_ == quote) {
         ++p_;
+        string_ = out;
+        stringDecoded_ = true;
         return Tok::String;
       }
       if (++p_ == end_) return Tok::End;
@@ -350,7 +389,7 @@ class Reader {
     switch (token) {
       case Tok::ObjectStart: return ReadObject(depth + 1);
       case Tok::ArrayStart: return ReadArray(depth + 1);
-      case Tok::String: return MakeString(std::move(text_));
+      case Tok::String: return MakeString(string_);
       case Tok::Number: return MakeNumber();
       case Tok::True: return MakeBool(true);
       case Tok::False: return MakeBool(false);
@@ -363,11 +402,11 @@ class Reader {
   // complete, so each container allocates its storage once.
   JToken ReadObject(int depth) {
     CheckDepth(depth);
-    size_t first = values_.size(), firstKey = keys_.size();
+    size_t first = values_.size(), firstKey = keys_.size(), firstDecoded = decodedKeys_.size();
     Tok token = NextInValue();
     while (token != Tok::ObjectEnd) {
       if (token != Tok::String) InvalidToken(token);
-      keys_.push_back(std::move(text_));
+      PushKey();
       if (Tok colon = NextInValue(); colon != Tok::Colon) InvalidToken(colon);
       values_.push_back(ReadValue(NextInValue(), depth));
       token = NextInValue();
@@ -379,11 +418,24 @@ class Reader {
     JObject object;
     ObjectNode& node = Obj(object);
     node.Reserve(values_.size() - first);
-    for (size_t i = first; i < values_.size(); ++i)
-      node.Store(std::move(keys_[firstKey + i - first]), std::move(values_[i]));
+    for (size_t i = first; i < values_.size(); ++i) node.Store(KeyText(keys_[firstKey + i - first]), std::move(values_[i]));
     keys_.resize(firstKey);
+    decodedKeys_.resize(firstDecoded);
     values_.resize(first);
     return object;
+  }
+
+  void PushKey() {
+    if (!stringDecoded_) {
+      keys_.push_back({false, static_cast<size_t>(string_.data() - begin_), string_.size()});
+      return;
+    }
+    keys_.push_back({true, decodedKeys_.size(), string_.size()});
+    decodedKeys_ += string_;
+  }
+
+  std::string_view KeyText(const KeySpan& key) const {
+    return {(key.decoded ? decodedKeys_.data() : begin_) + key.offset, key.size};
   }
 
   JToken ReadArray(int depth) {
@@ -407,11 +459,15 @@ class Reader {
     return array;
   }
 
+  const char* begin_;
   const char* p_;
   const char* end_;
-  std::string text_;  // the last string token
+  std::string_view string_;  // the last string token, in the text or in text_
+  std::string text_;         // the last string that needed decoding
+  bool stringDecoded_ = false;
   uint32_t highUnit_ = 0;  // the last \u unit, while it may start a pair
-  std::vector<std::string>& keys_;  // member names of the objects being read
+  std::vector<KeySpan>& keys_;  // member names of the objects being read
+  std::string& decodedKeys_;
   std::vector<JToken>& values_;
   const char* numberStart_ = nullptr;
   const char* numberEnd_ = nullptr;
