@@ -121,7 +121,9 @@ class Reader {
   // Skips white space and comments; false at the end of the text.
   bool SkipBlank() {
     for (;;) {
-      while (p_ < end_ && IsBlank(*p_)) ++p_;
+      const char* p = p_;
+      while (p < end_ && IsBlank(*p)) ++p;
+      p_ = p;
       if (p_ == end_) return false;
       if (*p_ != '/') return true;
       if (p_ + 1 == end_) InvalidCharacter(p_);
@@ -176,12 +178,16 @@ class Reader {
   }
 
   // One or more digits, each handed to `take`; false when the text ends.
+  // The byte loops run on a local cursor: a byte read may alias p_ itself,
+  // so the member would be stored back after every byte.
   template <class Take>
   bool RequiredDigits(Take&& take) {
     if (p_ == end_) return false;
     if (!IsDigit(*p_)) InvalidCharacter(p_);
-    for (; p_ < end_ && IsDigit(*p_); ++p_) take(static_cast<uint32_t>(*p_ - '0'));
-    return p_ < end_;
+    const char* p = p_;
+    for (; p < end_ && IsDigit(*p); ++p) take(static_cast<uint32_t>(*p - '0'));
+    p_ = p;
+    return p < end_;
   }
 
   // Gathers the value on the way: the whole part for an integer (past 19
@@ -253,7 +259,9 @@ class Reader {
   // where 0x80 means bytes that need the UTF-8 check.
   unsigned char ScanRun(char quote) {
     unsigned char bits = SkipPlainRun(quote);
-    while (p_ < end_ && *p_ != quote && *p_ != '\\') bits |= static_cast<unsigned char>(*p_++);
+    const char* p = p_;
+    while (p < end_ && *p != quote && *p != '\\') bits |= static_cast<unsigned char>(*p++);
+    p_ = p;
     return bits;
   }
 
@@ -301,14 +309,16 @@ class Reader {
     constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
     const uint64_t quotes = Ones * static_cast<unsigned char>(quote), backslashes = Ones * '\\';
     uint64_t seen = 0;
-    while (end_ - p_ >= 8) {
+    const char* p = p_;
+    while (end_ - p >= 8) {
       uint64_t chunk;
-      std::memcpy(&chunk, p_, 8);
+      std::memcpy(&chunk, p, 8);
       uint64_t q = chunk ^ quotes, b = chunk ^ backslashes;  // a zero byte where one matches
       if ((((q - Ones) & ~q) | ((b - Ones) & ~b)) & Highs) break;
       seen |= chunk;
-      p_ += 8;
+      p += 8;
     }
+    p_ = p;
     return seen & Highs ? 0x80 : 0;
   }
 
@@ -379,11 +389,32 @@ class Reader {
 
   // --- grammar ---
 
-  Tok NextInValue() {
-    Tok token = Next();
+  Tok NextInValue() { return Complete(Next()); }
+
+  static Tok Complete(Tok token) {
     if (token == Tok::End) throw JsonError("Input doesn't evaluate to proper JSON text");
     return token;
   }
+
+  // The token of a value or a name: strings and numbers right at hand are
+  // lexed at once, so that each caller's test predicts its own kind.
+  Tok NextValue() {
+    if (p_ < end_) {
+      char c = *p_;
+      if (c == '"') return Complete(LexString());
+      if (c == '-' || IsDigit(c)) return Complete(LexNumber());
+    }
+    return NextInValue();
+  }
+
+  // After a name or a value the token is most often punctuation right at
+  // hand: taken here, each caller's test on it predicts well.
+  Tok NextAfterItem() {
+    if (p_ < end_ && IsPunctuation(*p_)) return static_cast<Tok>(*p_++);
+    return NextInValue();
+  }
+
+  static bool IsPunctuation(char c) { return c == ',' || c == ':' || c == ']' || c == '}' || c == '[' || c == '{'; }
 
   JToken ReadValue(Tok token, int depth) {
     switch (token) {
@@ -403,16 +434,16 @@ class Reader {
   JToken ReadObject(int depth) {
     CheckDepth(depth);
     size_t first = values_.size(), firstKey = keys_.size(), firstDecoded = decodedKeys_.size();
-    Tok token = NextInValue();
+    Tok token = NextValue();
     while (token != Tok::ObjectEnd) {
       if (token != Tok::String) InvalidToken(token);
       PushKey();
-      if (Tok colon = NextInValue(); colon != Tok::Colon) InvalidToken(colon);
-      values_.push_back(ReadValue(NextInValue(), depth));
-      token = NextInValue();
+      if (Tok colon = NextAfterItem(); colon != Tok::Colon) InvalidToken(colon);
+      values_.push_back(ReadValue(NextValue(), depth));
+      token = NextAfterItem();
       if (token == Tok::ObjectEnd) break;
       if (token != Tok::Comma) InvalidToken(token);
-      token = NextInValue();
+      token = NextValue();
       if (token != Tok::String) InvalidToken(token);  // a member must follow the comma
     }
     JObject object;
@@ -445,10 +476,10 @@ class Reader {
     if (token != Tok::ArrayEnd) {
       for (;;) {
         values_.push_back(ReadValue(token, depth));  // also refuses the "]" after a trailing comma
-        token = NextInValue();
+        token = NextAfterItem();
         if (token == Tok::ArrayEnd) break;
         if (token != Tok::Comma) InvalidToken(token);
-        token = NextInValue();
+        token = NextValue();
       }
     }
     JArray array;
