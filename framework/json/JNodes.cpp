@@ -9,35 +9,55 @@ namespace {
 
 bool IsContainer(const Node* node) { return node->kind == NodeKind::Object || node->kind == NodeKind::Array; }
 
-template <class T>
-void Delete(Node* node, NodeFreeBatch& batch) noexcept {
-  static_cast<T*>(node)->~T();
-  batch.Free(node);
-}
-
-void DeleteNode(Node* node, NodeFreeBatch& batch) noexcept {
+void DeleteNode(Node* node) noexcept {
   switch (node->kind) {
-    case NodeKind::String: Delete<StringNode>(node, batch); break;
-    case NodeKind::Object: Delete<ObjectNode>(node, batch); break;
-    case NodeKind::Array: Delete<ArrayNode>(node, batch); break;
+    case NodeKind::String: delete static_cast<StringNode*>(node); break;
+    case NodeKind::Object: delete static_cast<ObjectNode*>(node); break;
+    case NodeKind::Array: delete static_cast<ArrayNode*>(node); break;
     case NodeKind::None:
-    case NodeKind::Null: Delete<Node>(node, batch); break;
-    default: Delete<ScalarNode>(node, batch); break;
+    case NodeKind::Null: delete node; break;
+    default: delete static_cast<ScalarNode*>(node); break;
   }
 }
 
+// Containers waiting to be emptied. Trees are torn down as often as they
+// are read, and most are shallow: the room on the stack saves allocations.
+class PendingContainers {
+ public:
+  explicit PendingContainers(Node* first) { Push(first); }
+  bool Empty() const { return held_ == 0 && spilled_.empty(); }
+  void Push(Node* node) {
+    if (held_ < Room)
+      room_[held_++] = node;
+    else
+      spilled_.push_back(node);
+  }
+  Node* Pop() {
+    if (spilled_.empty()) return room_[--held_];
+    Node* node = spilled_.back();
+    spilled_.pop_back();
+    return node;
+  }
+
+ private:
+  static constexpr size_t Room = 32;
+  Node* room_[Room];
+  size_t held_ = 0;
+  std::vector<Node*> spilled_;  // once the room is full
+};
+
 // Drops the container's hold on its items; items that die here and are
 // containers themselves go on the pending list instead of recursing.
-void ReleaseItems(std::vector<JToken>& items, std::vector<Node*>& pending, NodeFreeBatch& batch) noexcept {
+void ReleaseItems(std::vector<JToken>& items, PendingContainers& pending) noexcept {
   for (JToken& item : items) {
     Node* child = NodeAccess::Detach(item);
     if (!child) continue;
     if (child->refs.load(std::memory_order_acquire) != 1 && child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
       continue;
     if (IsContainer(child))
-      pending.push_back(child);
+      pending.Push(child);
     else
-      DeleteNode(child, batch);
+      DeleteNode(child);
   }
 }
 
@@ -52,17 +72,15 @@ void* Node::operator new(size_t size) { return AllocateNode(size); }
 void Node::operator delete(void* node) noexcept { FreeNode(node); }
 
 void DestroyNode(Node* node) noexcept {
-  NodeFreeBatch batch;
   if (!IsContainer(node)) {
-    DeleteNode(node, batch);
+    DeleteNode(node);
     return;
   }
-  std::vector<Node*> pending{node};
-  while (!pending.empty()) {
-    Node* current = pending.back();
-    pending.pop_back();
-    ReleaseItems(ItemsOf(current), pending, batch);
-    DeleteNode(current, batch);
+  PendingContainers pending(node);
+  while (!pending.Empty()) {
+    Node* current = pending.Pop();
+    ReleaseItems(ItemsOf(current), pending);
+    DeleteNode(current);
   }
 }
 
@@ -91,12 +109,6 @@ size_t HashKey(std::string_view key) {
   return static_cast<size_t>(hash * Multiplier >> 16);
 }
 
-// Length and first byte settle most mismatches without a call to memcmp:
-// reading checks each new member name against all before it.
-bool SameKey(const std::string& stored, std::string_view key) {
-  return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored == key));
-}
-
 size_t SlotsFor(size_t count) {
   size_t capacity = 32;
   while (capacity < count * 2) capacity *= 2;
@@ -104,12 +116,7 @@ size_t SlotsFor(size_t count) {
 }
 }  // namespace
 
-int32_t KeyIndex::Find(std::string_view key, const std::vector<std::string>& keys) const {
-  if (slots_.empty()) {
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (SameKey(keys[i], key)) return static_cast<int32_t>(i);
-    return -1;
-  }
+int32_t KeyIndex::FindHashed(std::string_view key, const std::vector<std::string>& keys) const {
   size_t mask = slots_.size() - 1;
   for (size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
     uint32_t slot = slots_[s];
@@ -136,8 +143,7 @@ void KeyIndex::Reserve(size_t count) {
   if (count > LinearLimit && slots_.empty()) slots_.assign(SlotsFor(count), 0);
 }
 
-void KeyIndex::Added(const std::vector<std::string>& keys) {
-  if (slots_.empty() && keys.size() <= LinearLimit) return;
+void KeyIndex::Grow(const std::vector<std::string>& keys) {
   if (slots_.empty() || keys.size() * 2 > slots_.size()) {
     Rebuild(keys);
     return;
@@ -146,16 +152,6 @@ void KeyIndex::Added(const std::vector<std::string>& keys) {
 }
 
 // --- ObjectNode ---
-
-int32_t ObjectNode::Find(std::string_view key) const { return index.Find(key, keys); }
-
-void ObjectNode::Store(std::string_view key, JToken value) {
-  int32_t at = Find(key);
-  if (at < 0)
-    Append(key, std::move(value));
-  else
-    Replace(static_cast<size_t>(at), key, std::move(value));
-}
 
 void ObjectNode::Reserve(size_t count) {
   keys.reserve(count);
@@ -168,15 +164,6 @@ void ObjectNode::Replace(size_t at, std::string_view key, JToken value) {
   stored->hasName = true;
   stored->name = key;
   values[at] = std::move(value);
-}
-
-void ObjectNode::Append(std::string_view key, JToken value) {
-  Node* stored = NodeOf(value);
-  stored->hasName = true;
-  stored->name = key;
-  keys.emplace_back(key);
-  values.push_back(std::move(value));
-  index.Added(keys);
 }
 
 void CheckDepth(int depth) {

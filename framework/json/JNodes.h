@@ -10,6 +10,27 @@
 
 namespace OriPlugin::Data::Json::detail {
 
+struct NodeAccess {
+  static Node* Of(const JToken& token) { return token.node_; }
+  static Node* Detach(JToken& token) { return std::exchange(token.node_, nullptr); }
+  static Node* Take(JToken&& token) { return std::exchange(token.node_, nullptr); }
+  template <class Handle>
+  static Handle Adopt(Node* node) {
+    return Handle(node);
+  }
+};
+
+template <class Handle = JToken>
+Handle Adopt(Node* node) {
+  return NodeAccess::Adopt<Handle>(node);
+}
+
+inline Node* NodeOf(const JToken& token) { return NodeAccess::Of(token); }
+inline NodeKind KindOf(const JToken& token) {
+  const Node* n = NodeOf(token);
+  return n ? n->kind : NodeKind::None;
+}
+
 struct ScalarNode : Node {
   explicit ScalarNode(NodeKind k) : Node(k) {}
   union {
@@ -33,17 +54,34 @@ struct ArrayNode : Node {
   std::vector<JToken> items;
 };
 
+// Length and first byte settle most mismatches without a call to memcmp:
+// reading checks each new member name against all before it.
+inline bool SameKey(const std::string& stored, std::string_view key) {
+  return stored.size() == key.size() && (key.empty() || (stored[0] == key[0] && stored == key));
+}
+
 // Positions of an object's keys by hash, kept once an object outgrows a
-// linear scan, so that big text tables stay linear to read.
+// linear scan, so that big text tables stay linear to read. The small case
+// is inline: reading looks up every member it stores.
 class KeyIndex {
  public:
   static constexpr size_t LinearLimit = 16;
-  int32_t Find(std::string_view key, const std::vector<std::string>& keys) const;
-  void Added(const std::vector<std::string>& keys);  // the last key was appended
+  int32_t Find(std::string_view key, const std::vector<std::string>& keys) const {
+    if (!slots_.empty()) return FindHashed(key, keys);
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (SameKey(keys[i], key)) return static_cast<int32_t>(i);
+    return -1;
+  }
+  // The last key was appended.
+  void Added(const std::vector<std::string>& keys) {
+    if (!slots_.empty() || keys.size() > LinearLimit) Grow(keys);
+  }
   void Rebuild(const std::vector<std::string>& keys);
   void Reserve(size_t count);  // room for `count` keys, before the first is added
 
  private:
+  int32_t FindHashed(std::string_view key, const std::vector<std::string>& keys) const;
+  void Grow(const std::vector<std::string>& keys);
   void Place(const std::vector<std::string>& keys, uint32_t position);
   std::vector<uint32_t> slots_;  // position + 1, 0 for a free slot
 };
@@ -54,36 +92,29 @@ struct ObjectNode : Node {
   std::vector<JToken> values;  // values[i] is stored under keys[i]
   KeyIndex index;
 
-  int32_t Find(std::string_view key) const;
+  int32_t Find(std::string_view key) const { return index.Find(key, keys); }
   // Replaces in place or appends; names the stored node by the key.
-  void Store(std::string_view key, JToken value);
-  void Append(std::string_view key, JToken value);  // the key is known to be new
+  void Store(std::string_view key, JToken value) {
+    int32_t at = Find(key);
+    if (at < 0)
+      Append(key, std::move(value));
+    else
+      Replace(static_cast<size_t>(at), key, std::move(value));
+  }
+  // The key is known to be new.
+  void Append(std::string_view key, JToken value) {
+    Node* stored = NodeOf(value);
+    stored->hasName = true;
+    stored->name = key;
+    keys.emplace_back(key);
+    values.push_back(std::move(value));
+    index.Added(keys);
+  }
   void Reserve(size_t count);
 
  private:
   void Replace(size_t at, std::string_view key, JToken value);
 };
-
-struct NodeAccess {
-  static Node* Of(const JToken& token) { return token.node_; }
-  static Node* Detach(JToken& token) { return std::exchange(token.node_, nullptr); }
-  static Node* Take(JToken&& token) { return std::exchange(token.node_, nullptr); }
-  template <class Handle>
-  static Handle Adopt(Node* node) {
-    return Handle(node);
-  }
-};
-
-template <class Handle = JToken>
-Handle Adopt(Node* node) {
-  return NodeAccess::Adopt<Handle>(node);
-}
-
-inline Node* NodeOf(const JToken& token) { return NodeAccess::Of(token); }
-inline NodeKind KindOf(const JToken& token) {
-  const Node* n = NodeOf(token);
-  return n ? n->kind : NodeKind::None;
-}
 
 // Nesting is bounded so that reading, writing and copying never run the
 // stack out; JsonError beyond it.

@@ -20,8 +20,6 @@ namespace OriPlugin::Data::Json::detail {
 // Plain allocations keep every node visible to the address sanitizer.
 void* AllocateNode(size_t size) { return ::operator new(size); }
 void FreeNode(void* node) noexcept { ::operator delete(node); }
-void NodeFreeBatch::Free(void* node) noexcept { ::operator delete(node); }
-void NodeFreeBatch::Flush() noexcept {}
 #else
 namespace {
 
@@ -94,28 +92,9 @@ void* AllocateNode(size_t size) {
   return at + PrefixBytes;
 }
 
-namespace {
-Chunk* ChunkOf(void* node) { return *reinterpret_cast<Chunk**>(static_cast<char*>(node) - PrefixBytes); }
-
-void Release(Chunk* chunk, uint32_t nodes) noexcept {
-  if (chunk->live.fetch_sub(nodes, std::memory_order_acq_rel) == nodes) GiveBack(chunk);
-}
-}  // namespace
-
-void FreeNode(void* node) noexcept { Release(ChunkOf(node), 1); }
-
-void NodeFreeBatch::Free(void* node) noexcept {
-  Chunk* chunk = ChunkOf(node);
-  if (chunk != chunk_) {
-    Flush();
-    chunk_ = chunk;
-  }
-  ++freed_;
-}
-
-void NodeFreeBatch::Flush() noexcept {
-  if (freed_ > 0) Release(static_cast<Chunk*>(chunk_), freed_);
-  freed_ = 0;
+void FreeNode(void* node) noexcept {
+  Chunk* chunk = *reinterpret_cast<Chunk**>(static_cast<char*>(node) - PrefixBytes);
+  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) GiveBack(chunk);
 }
 #endif
 
