@@ -172,24 +172,6 @@ void CheckDepth(int depth) {
 
 // --- makers ---
 
-namespace {
-template <class T>
-JToken MakeScalar(NodeKind kind, T value) {
-  auto* node = new ScalarNode(kind);
-  if constexpr (std::is_same_v<T, bool>) node->v.b = value;
-  if constexpr (std::is_same_v<T, int32_t>) node->v.i = value;
-  if constexpr (std::is_same_v<T, int64_t>) node->v.l = value;
-  if constexpr (std::is_same_v<T, float>) node->v.f = value;
-  if constexpr (std::is_same_v<T, double>) node->v.d = value;
-  return Adopt(node);
-}
-}  // namespace
-
-JToken MakeInt(int32_t value) { return MakeScalar(NodeKind::Int, value); }
-JToken MakeLong(int64_t value) { return MakeScalar(NodeKind::Long, value); }
-JToken MakeFloat(float value) { return MakeScalar(NodeKind::Float, value); }
-JToken MakeDouble(double value) { return MakeScalar(NodeKind::Double, value); }
-JToken MakeBool(bool value) { return MakeScalar(NodeKind::Bool, value); }
 JToken MakeString(std::string text) { return Adopt(new StringNode(std::move(text), true)); }
 JToken MakeString(std::string_view text) { return Adopt(new StringNode(text)); }
 JToken MakeNull() { return Adopt(new Node(NodeKind::Null)); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -105,8 +106,8 @@ struct ObjectNode : Node {
   void Append(std::string_view key, JToken value) {
     Node* stored = NodeOf(value);
     stored->hasName = true;
-    stored->name = key;
     keys.emplace_back(key);
+    stored->name = keys.back();  // a plain copy: cheaper than assigning from a view
     values.push_back(std::move(value));
     index.Added(keys);
   }
@@ -121,11 +122,23 @@ struct ObjectNode : Node {
 constexpr int MaxDepth = 512;
 void CheckDepth(int depth);
 
-JToken MakeInt(int32_t value);
-JToken MakeLong(int64_t value);
-JToken MakeFloat(float value);
-JToken MakeDouble(double value);
-JToken MakeBool(bool value);
+// The scalar makers are inline: reading makes one per number.
+template <class T>
+JToken MakeScalar(NodeKind kind, T value) {
+  auto* node = new ScalarNode(kind);
+  if constexpr (std::is_same_v<T, bool>) node->v.b = value;
+  if constexpr (std::is_same_v<T, int32_t>) node->v.i = value;
+  if constexpr (std::is_same_v<T, int64_t>) node->v.l = value;
+  if constexpr (std::is_same_v<T, float>) node->v.f = value;
+  if constexpr (std::is_same_v<T, double>) node->v.d = value;
+  return Adopt(node);
+}
+
+inline JToken MakeInt(int32_t value) { return MakeScalar(NodeKind::Int, value); }
+inline JToken MakeLong(int64_t value) { return MakeScalar(NodeKind::Long, value); }
+inline JToken MakeFloat(float value) { return MakeScalar(NodeKind::Float, value); }
+inline JToken MakeDouble(double value) { return MakeScalar(NodeKind::Double, value); }
+inline JToken MakeBool(bool value) { return MakeScalar(NodeKind::Bool, value); }
 JToken MakeString(std::string text);
 JToken MakeString(std::string_view text);  // a copy of the text
 JToken MakeNull();

@@ -449,7 +449,8 @@ class Reader {
     JObject object;
     ObjectNode& node = Obj(object);
     node.Reserve(values_.size() - first);
-    for (size_t i = first; i < values_.size(); ++i) node.Store(KeyText(keys_[firstKey + i - first]), std::move(values_[i]));
+    for (size_t i = first; i < values_.size(); ++i)
+      node.Store(KeyText(keys_[firstKey + i - first]), std::move(values_[i]));
     keys_.resize(firstKey);
     decodedKeys_.resize(firstDecoded);
     values_.resize(first);
@@ -472,7 +473,7 @@ class Reader {
   JToken ReadArray(int depth) {
     CheckDepth(depth);
     size_t first = values_.size();
-    Tok token = NextInValue();
+    Tok token = NextValue();
     if (token != Tok::ArrayEnd) {
       for (;;) {
         values_.push_back(ReadValue(token, depth));  // also refuses the "]" after a trailing comma
