@@ -20,16 +20,42 @@ void DeleteNode(Node* node) noexcept {
   }
 }
 
+// Containers waiting to be emptied. Trees are torn down as often as they
+// are read, and most are shallow: the room on the stack saves allocations.
+class PendingContainers {
+ public:
+  explicit PendingContainers(Node* first) { Push(first); }
+  bool Empty() const { return held_ == 0 && spilled_.empty(); }
+  void Push(Node* node) {
+    if (held_ < Room)
+      room_[held_++] = node;
+    else
+      spilled_.push_back(node);
+  }
+  Node* Pop() {
+    if (spilled_.empty()) return room_[--held_];
+    Node* node = spilled_.back();
+    spilled_.pop_back();
+    return node;
+  }
+
+ private:
+  static constexpr size_t Room = 32;
+  Node* room_[Room];
+  size_t held_ = 0;
+  std::vector<Node*> spilled_;  // once the room is full
+};
+
 // Drops the container's hold on its items; items that die here and are
 // containers themselves go on the pending list instead of recursing.
-void ReleaseItems(std::vector<JToken>& items, std::vector<Node*>& pending) noexcept {
+void ReleaseItems(std::vector<JToken>& items, PendingContainers& pending) noexcept {
   for (JToken& item : items) {
     Node* child = NodeAccess::Detach(item);
     if (!child) continue;
     if (child->refs.load(std::memory_order_acquire) != 1 && child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
       continue;
     if (IsContainer(child))
-      pending.push_back(child);
+      pending.Push(child);
     else
       DeleteNode(child);
   }
@@ -50,10 +76,9 @@ void DestroyNode(Node* node) noexcept {
     DeleteNode(node);
     return;
   }
-  std::vector<Node*> pending{node};
-  while (!pending.empty()) {
-    Node* current = pending.back();
-    pending.pop_back();
+  PendingContainers pending(node);
+  while (!pending.Empty()) {
+    Node* current = pending.Pop();
     ReleaseItems(ItemsOf(current), pending);
     DeleteNode(current);
   }
@@ -91,17 +116,12 @@ size_t SlotsFor(size_t count) {
 }
 }  // namespace
 
-int32_t KeyIndex::Find(std::string_view key, const std::vector<std::string>& keys) const {
-  if (slots_.empty()) {
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (keys[i] == key) return static_cast<int32_t>(i);
-    return -1;
-  }
+int32_t KeyIndex::FindHashed(std::string_view key, const std::vector<std::string>& keys) const {
   size_t mask = slots_.size() - 1;
   for (size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
     uint32_t slot = slots_[s];
     if (slot == 0) return -1;
-    if (keys[slot - 1] == key) return static_cast<int32_t>(slot - 1);
+    if (SameKey(keys[slot - 1], key)) return static_cast<int32_t>(slot - 1);
   }
 }
 
@@ -123,8 +143,7 @@ void KeyIndex::Reserve(size_t count) {
   if (count > LinearLimit && slots_.empty()) slots_.assign(SlotsFor(count), 0);
 }
 
-void KeyIndex::Added(const std::vector<std::string>& keys) {
-  if (slots_.empty() && keys.size() <= LinearLimit) return;
+void KeyIndex::Grow(const std::vector<std::string>& keys) {
   if (slots_.empty() || keys.size() * 2 > slots_.size()) {
     Rebuild(keys);
     return;
@@ -133,24 +152,6 @@ void KeyIndex::Added(const std::vector<std::string>& keys) {
 }
 
 // --- ObjectNode ---
-
-int32_t ObjectNode::Find(std::string_view key) const { return index.Find(key, keys); }
-
-void ObjectNode::Store(std::string_view key, JToken value) {
-  int32_t at = Find(key);
-  if (at < 0)
-    Append(std::string(key), std::move(value));
-  else
-    Replace(static_cast<size_t>(at), key, std::move(value));
-}
-
-void ObjectNode::Store(std::string&& key, JToken value) {
-  int32_t at = Find(key);
-  if (at < 0)
-    Append(std::move(key), std::move(value));
-  else
-    Replace(static_cast<size_t>(at), key, std::move(value));
-}
 
 void ObjectNode::Reserve(size_t count) {
   keys.reserve(count);
@@ -165,40 +166,14 @@ void ObjectNode::Replace(size_t at, std::string_view key, JToken value) {
   values[at] = std::move(value);
 }
 
-void ObjectNode::Append(std::string&& key, JToken value) {
-  Node* stored = NodeOf(value);
-  stored->hasName = true;
-  stored->name = key;
-  keys.push_back(std::move(key));
-  values.push_back(std::move(value));
-  index.Added(keys);
-}
-
 void CheckDepth(int depth) {
   if (depth > MaxDepth) throw JsonError("JSON nesting deeper than " + std::to_string(MaxDepth) + " levels");
 }
 
 // --- makers ---
 
-namespace {
-template <class T>
-JToken MakeScalar(NodeKind kind, T value) {
-  auto* node = new ScalarNode(kind);
-  if constexpr (std::is_same_v<T, bool>) node->v.b = value;
-  if constexpr (std::is_same_v<T, int32_t>) node->v.i = value;
-  if constexpr (std::is_same_v<T, int64_t>) node->v.l = value;
-  if constexpr (std::is_same_v<T, float>) node->v.f = value;
-  if constexpr (std::is_same_v<T, double>) node->v.d = value;
-  return Adopt(node);
-}
-}  // namespace
-
-JToken MakeInt(int32_t value) { return MakeScalar(NodeKind::Int, value); }
-JToken MakeLong(int64_t value) { return MakeScalar(NodeKind::Long, value); }
-JToken MakeFloat(float value) { return MakeScalar(NodeKind::Float, value); }
-JToken MakeDouble(double value) { return MakeScalar(NodeKind::Double, value); }
-JToken MakeBool(bool value) { return MakeScalar(NodeKind::Bool, value); }
 JToken MakeString(std::string text) { return Adopt(new StringNode(std::move(text), true)); }
+JToken MakeString(std::string_view text) { return Adopt(new StringNode(text)); }
 JToken MakeNull() { return Adopt(new Node(NodeKind::Null)); }
 JToken MakeNone(std::string_view name) {
   auto* node = new Node(NodeKind::None);

@@ -31,7 +31,7 @@ JToken CopyObject(const JToken& token, int depth) {
   ObjectNode& into = Obj(out);
   into.keys.reserve(from.keys.size());
   into.values.reserve(from.values.size());
-  for (size_t i = 0; i < from.keys.size(); ++i) into.Append(std::string(from.keys[i]), CopyAt(from.values[i], depth + 1));
+  for (size_t i = 0; i < from.keys.size(); ++i) into.Append(from.keys[i], CopyAt(from.values[i], depth + 1));
   return out;
 }
 

@@ -51,19 +51,31 @@ std::string CharacterAt(const char* p, const char* end) {
   return sequence.valid ? std::string(p, sequence.length) : std::string(Engine::Utf8::Replacement);
 }
 
+// A member name waiting for its object: most names are plain and stay in the
+// text itself; one with escapes or non-ASCII bytes is decoded into a buffer
+// shared by the objects being read (by offset, as the buffer may move).
+struct KeySpan {
+  bool decoded;
+  size_t offset;  // into the text or the decoded buffer
+  size_t size;
+};
+
 // The stacks a reader gathers members and items on keep their room from one
 // text to the next on each thread: small texts come often (every frame).
 struct Stacks {
   static constexpr size_t KeptRoom = 4096;
 
-  std::vector<std::string> keys;
+  std::vector<KeySpan> keys;
+  std::string decodedKeys;
   std::vector<JToken> values;
 
   // Leaves them empty, whether the text was read or refused.
   void Reset() {
     keys.clear();
+    decodedKeys.clear();
     values.clear();
     if (keys.capacity() > KeptRoom) keys.shrink_to_fit();
+    if (decodedKeys.capacity() > KeptRoom) decodedKeys.shrink_to_fit();
     if (values.capacity() > KeptRoom) values.shrink_to_fit();
   }
 };
@@ -71,7 +83,12 @@ struct Stacks {
 class Reader {
  public:
   Reader(std::string_view text, Stacks& stacks)
-      : p_(text.data()), end_(text.data() + text.size()), keys_(stacks.keys), values_(stacks.values) {}
+      : begin_(text.data()),
+        p_(text.data()),
+        end_(text.data() + text.size()),
+        keys_(stacks.keys),
+        decodedKeys_(stacks.decodedKeys),
+        values_(stacks.values) {}
 
   JToken ReadRoot() {
     Tok token = Next();
@@ -104,7 +121,9 @@ class Reader {
   // Skips white space and comments; false at the end of the text.
   bool SkipBlank() {
     for (;;) {
-      while (p_ < end_ && IsBlank(*p_)) ++p_;
+      const char* p = p_;
+      while (p < end_ && IsBlank(*p)) ++p;
+      p_ = p;
       if (p_ == end_) return false;
       if (*p_ != '/') return true;
       if (p_ + 1 == end_) InvalidCharacter(p_);
@@ -159,12 +178,16 @@ class Reader {
   }
 
   // One or more digits, each handed to `take`; false when the text ends.
+  // The byte loops run on a local cursor: a byte read may alias p_ itself,
+  // so the member would be stored back after every byte.
   template <class Take>
   bool RequiredDigits(Take&& take) {
     if (p_ == end_) return false;
     if (!IsDigit(*p_)) InvalidCharacter(p_);
-    for (; p_ < end_ && IsDigit(*p_); ++p_) take(static_cast<uint32_t>(*p_ - '0'));
-    return p_ < end_;
+    const char* p = p_;
+    for (; p < end_ && IsDigit(*p); ++p) take(static_cast<uint32_t>(*p - '0'));
+    p_ = p;
+    return p < end_;
   }
 
   // Gathers the value on the way: the whole part for an integer (past 19
@@ -216,15 +239,37 @@ class Reader {
     return Tok::Number;
   }
 
+  // Sets string_: a plain string (no escape, ASCII only, the most common)
+  // is the text's own bytes; any other is decoded into text_.
   Tok LexString() {
     char quote = *p_++;
+    const char* run = p_;
+    unsigned char bits = ScanRun(quote);
+    if (p_ == end_) return Tok::End;
+    if (*p_ == quote && !(bits & 0x80)) {
+      string_ = std::string_view(run, static_cast<size_t>(p_++ - run));
+      stringDecoded_ = false;
+      return Tok::String;
+    }
+    text_.clear();
+    return LexDecoded(quote, run, bits);
+  }
+
+  // Up to the next quote or backslash (or the end); returns the bits seen,
+  // where 0x80 means bytes that need the UTF-8 check.
+  unsigned char ScanRun(char quote) {
+    unsigned char bits = SkipPlainRun(quote);
+    const char* p = p_;
+    while (p < end_ && *p != quote && *p != '\\') bits |= static_cast<unsigned char>(*p++);
+    p_ = p;
+    return bits;
+  }
+
+  // Goes on from the run that ends at p_ (short of the end) into text_.
+  Tok LexDecoded(char quote, const char* run, unsigned char bits) {
     std::string& out = text_;
-    out.clear();
     size_t highSurrogateEnd = std::string::npos;  // where a \u high surrogate ended in out
-    for (;;) {
-      const char* run = p_;
-      unsigned char bits = SkipPlainRun(quote);  // any byte from 0x80 on needs the UTF-8 check
-      while (p_ < end_ && *p_ != quote && *p_ != '\\') bits |= static_cast<unsigned char>(*p_++);
+    for (;; run = p_, bits = ScanRun(quote)) {
       if (p_ == end_) return Tok::End;
       if (bits & 0x80) {
         Engine::Utf8::AppendSanitized(out, std::string_view(run, static_cast<size_t>(p_ - run)));
@@ -233,6 +278,8 @@ class Reader {
       }
       if (*p_ == quote) {
         ++p_;
+        string_ = out;
+        stringDecoded_ = true;
         return Tok::String;
       }
       if (++p_ == end_) return Tok::End;
@@ -262,14 +309,16 @@ class Reader {
     constexpr uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
     const uint64_t quotes = Ones * static_cast<unsigned char>(quote), backslashes = Ones * '\\';
     uint64_t seen = 0;
-    while (end_ - p_ >= 8) {
+    const char* p = p_;
+    while (end_ - p >= 8) {
       uint64_t chunk;
-      std::memcpy(&chunk, p_, 8);
+      std::memcpy(&chunk, p, 8);
       uint64_t q = chunk ^ quotes, b = chunk ^ backslashes;  // a zero byte where one matches
       if ((((q - Ones) & ~q) | ((b - Ones) & ~b)) & Highs) break;
       seen |= chunk;
-      p_ += 8;
+      p += 8;
     }
+    p_ = p;
     return seen & Highs ? 0x80 : 0;
   }
 
@@ -340,17 +389,38 @@ class Reader {
 
   // --- grammar ---
 
-  Tok NextInValue() {
-    Tok token = Next();
+  Tok NextInValue() { return Complete(Next()); }
+
+  static Tok Complete(Tok token) {
     if (token == Tok::End) throw JsonError("Input doesn't evaluate to proper JSON text");
     return token;
   }
+
+  // The token of a value or a name: strings and numbers right at hand are
+  // lexed at once, so that each caller's test predicts its own kind.
+  Tok NextValue() {
+    if (p_ < end_) {
+      char c = *p_;
+      if (c == '"') return Complete(LexString());
+      if (c == '-' || IsDigit(c)) return Complete(LexNumber());
+    }
+    return NextInValue();
+  }
+
+  // After a name or a value the token is most often punctuation right at
+  // hand: taken here, each caller's test on it predicts well.
+  Tok NextAfterItem() {
+    if (p_ < end_ && IsPunctuation(*p_)) return static_cast<Tok>(*p_++);
+    return NextInValue();
+  }
+
+  static bool IsPunctuation(char c) { return c == ',' || c == ':' || c == ']' || c == '}' || c == '[' || c == '{'; }
 
   JToken ReadValue(Tok token, int depth) {
     switch (token) {
       case Tok::ObjectStart: return ReadObject(depth + 1);
       case Tok::ArrayStart: return ReadArray(depth + 1);
-      case Tok::String: return MakeString(std::move(text_));
+      case Tok::String: return MakeString(string_);
       case Tok::Number: return MakeNumber();
       case Tok::True: return MakeBool(true);
       case Tok::False: return MakeBool(false);
@@ -363,40 +433,54 @@ class Reader {
   // complete, so each container allocates its storage once.
   JToken ReadObject(int depth) {
     CheckDepth(depth);
-    size_t first = values_.size(), firstKey = keys_.size();
-    Tok token = NextInValue();
+    size_t first = values_.size(), firstKey = keys_.size(), firstDecoded = decodedKeys_.size();
+    Tok token = NextValue();
     while (token != Tok::ObjectEnd) {
       if (token != Tok::String) InvalidToken(token);
-      keys_.push_back(std::move(text_));
-      if (Tok colon = NextInValue(); colon != Tok::Colon) InvalidToken(colon);
-      values_.push_back(ReadValue(NextInValue(), depth));
-      token = NextInValue();
+      PushKey();
+      if (Tok colon = NextAfterItem(); colon != Tok::Colon) InvalidToken(colon);
+      values_.push_back(ReadValue(NextValue(), depth));
+      token = NextAfterItem();
       if (token == Tok::ObjectEnd) break;
       if (token != Tok::Comma) InvalidToken(token);
-      token = NextInValue();
+      token = NextValue();
       if (token != Tok::String) InvalidToken(token);  // a member must follow the comma
     }
     JObject object;
     ObjectNode& node = Obj(object);
     node.Reserve(values_.size() - first);
     for (size_t i = first; i < values_.size(); ++i)
-      node.Store(std::move(keys_[firstKey + i - first]), std::move(values_[i]));
+      node.Store(KeyText(keys_[firstKey + i - first]), std::move(values_[i]));
     keys_.resize(firstKey);
+    decodedKeys_.resize(firstDecoded);
     values_.resize(first);
     return object;
+  }
+
+  void PushKey() {
+    if (!stringDecoded_) {
+      keys_.push_back({false, static_cast<size_t>(string_.data() - begin_), string_.size()});
+      return;
+    }
+    keys_.push_back({true, decodedKeys_.size(), string_.size()});
+    decodedKeys_ += string_;
+  }
+
+  std::string_view KeyText(const KeySpan& key) const {
+    return {(key.decoded ? decodedKeys_.data() : begin_) + key.offset, key.size};
   }
 
   JToken ReadArray(int depth) {
     CheckDepth(depth);
     size_t first = values_.size();
-    Tok token = NextInValue();
+    Tok token = NextValue();
     if (token != Tok::ArrayEnd) {
       for (;;) {
         values_.push_back(ReadValue(token, depth));  // also refuses the "]" after a trailing comma
-        token = NextInValue();
+        token = NextAfterItem();
         if (token == Tok::ArrayEnd) break;
         if (token != Tok::Comma) InvalidToken(token);
-        token = NextInValue();
+        token = NextValue();
       }
     }
     JArray array;
@@ -407,11 +491,15 @@ class Reader {
     return array;
   }
 
+  const char* begin_;
   const char* p_;
   const char* end_;
-  std::string text_;  // the last string token
+  std::string_view string_;  // the last string token, in the text or in text_
+  std::string text_;         // the last string that needed decoding
+  bool stringDecoded_ = false;
   uint32_t highUnit_ = 0;  // the last \u unit, while it may start a pair
-  std::vector<std::string>& keys_;  // member names of the objects being read
+  std::vector<KeySpan>& keys_;  // member names of the objects being read
+  std::string& decodedKeys_;
   std::vector<JToken>& values_;
   const char* numberStart_ = nullptr;
   const char* numberEnd_ = nullptr;
