@@ -8,8 +8,12 @@
 #include "screens/shell/BatteryIcon.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
+#include "screens/shell/ChatListBoard.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/FriendBoard.h"
+#include "screens/shell/FriendChatBoard.h"
+#include "screens/shell/FriendListItem.h"
 #include "screens/shell/FullScreen.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/ModMenu.h"
@@ -17,6 +21,7 @@
 #include "screens/shell/NotOpenTip.h"
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/ScreenFit.h"
+#include "screens/shell/SearchNode.h"
 #include "screens/shell/ShellSeats.h"
 #include "screens/shell/ShowByFunc.h"
 #include "screens/shell/SmallNotice.h"
@@ -26,6 +31,7 @@
 #include "screens/shell/TweenOnUIShow.h"
 #include "screens/shell/UIFadeIn.h"
 #include "screens/shell/WaitTip.h"
+#include "ui/lists/SimpleScroller.h"
 
 namespace Shell {
 
@@ -97,6 +103,12 @@ void RegisterShellComponents() {
   ComponentFactory::Register<LoadingItem>("OriUI.LoadingItem").Setting("Text", &LoadingItem::Text);
   RegisterWidgets();
   RegisterScreenFit();
+  SimpleScroller::Register();  // the social pages' lists
+  FriendBoard::Register();
+  FriendListItem::Register();
+  RegisterSearchNodes();
+  ChatListBoard::Register();
+  FriendChatBoard::Register();
 }
 
 }  // namespace Shell

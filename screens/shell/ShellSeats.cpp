@@ -1,9 +1,11 @@
 #include "screens/shell/ShellSeats.h"
 
+#include "client/FriendModule.h"
 #include "client/NetworkModule.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
+#include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/WaitTip.h"
 
 namespace Shell {
@@ -13,9 +15,13 @@ void ShellSeats::Awake() {
     if (shown) WaitTip::Show();
     else WaitTip::Hide();
   };
+  FriendModule::screens.ChatOpen = [] { return FriendChatBoard::Ins() != nullptr; };
 }
 
-void ShellSeats::OnDestroy() { NetworkModule::screens.Busy = nullptr; }
+void ShellSeats::OnDestroy() {
+  NetworkModule::screens.Busy = nullptr;
+  FriendModule::screens.ChatOpen = nullptr;
+}
 
 void ShellSeats::Tip::ShowText(const std::string& text) { Shell::CommonTip::Show(text); }
 
