@@ -265,9 +265,11 @@ GameObject* Template::Build(Transform* parent, const Vector3* position, const Qu
   std::vector<PendingSettings> pending;
   try {
     GameObject* root = BuildNode(impl_->root, nullptr, refs, pending);
-    for (const auto& p : pending) ApplySettings(p, refs);
+    // Placed first, so that rectangles anchored to the root's edges are laid
+    // out in the parent's room rather than in a root without a size.
     Transform* t = root->transform();
     t->SetParent(parent, false);
+    for (const auto& p : pending) ApplySettings(p, refs);
     if (position) t->SetPosition(*position);
     if (rotation) t->SetRotation(*rotation);
     root->SetActive(impl_->root.active);  // runs Awake, which may throw too

@@ -119,7 +119,7 @@ const Glyph& GlyphAtlas::Rasterise(char32_t c) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     if (rgba) {
-      Place(glyph, rgba);
+      Place(glyph, *face, rgba);
       SDL_FreeSurface(rgba);
     }
   }
@@ -127,7 +127,8 @@ const Glyph& GlyphAtlas::Rasterise(char32_t c) {
 }
 
 // Copies the ink of the surface into a free place and notes where the quad stands.
-void GlyphAtlas::Place(Glyph& glyph, SDL_Surface* surface) {
+// face drew the glyph: its own, or the first face for a character no face holds.
+void GlyphAtlas::Place(Glyph& glyph, const FontFace& face, SDL_Surface* surface) {
   const Ink ink = FindInk(surface);
   if (ink.Empty()) return;
   const int w = ink.x1 - ink.x0, h = ink.y1 - ink.y0;
@@ -141,7 +142,7 @@ void GlyphAtlas::Place(Glyph& glyph, SDL_Surface* surface) {
   glyph.width = w;
   glyph.height = h;
   glyph.left = std::min(0, glyph.metrics.minX) + ink.x0;
-  glyph.top = glyph.face->Ascent() - ink.y0;
+  glyph.top = face.Ascent() - ink.y0;
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col)
       texture_->SetPixel(x + col, y + h - 1 - row, Color32{255, 255, 255, AlphaAt(surface, ink.x0 + col, ink.y0 + row)});

@@ -52,7 +52,7 @@ class GlyphAtlas {
 
  private:
   FontFace* FaceOf(char32_t c) const;
-  void Place(Glyph& glyph, SDL_Surface* surface);
+  void Place(Glyph& glyph, const FontFace& face, SDL_Surface* surface);
   bool Reserve(int width, int height, int& x, int& y);
   void Grow();
 

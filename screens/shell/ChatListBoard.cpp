@@ -1,7 +1,7 @@
 #include "screens/shell/ChatListBoard.h"
 
 #include "client/Defines.h"
-#include "core/services/LocalText.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
 #include "engine/SettingsStore.h"
@@ -14,6 +14,8 @@
 #include "screens/shell/TimeUtil.h"
 
 namespace Shell {
+
+using OriPlugin::Localization::LocalizedUtil;
 
 namespace {
 
@@ -48,14 +50,14 @@ void ChatListBoard::OnUIResume(bool) { Refresh(); }
 void ChatListBoard::Refresh() {
   if (editBtn) editBtn->SetActive(false);
   editMode = false;
-  if (editLabel) editLabel->SetText(LocalText::Get("CHAT_LIST_BOARD_REFRESH_1"));
-  if (loading) loading->SetText(LocalText::Get("CHAT_LIST_BOARD_REFRESH_2"));
+  if (editLabel) editLabel->SetText(LocalizedUtil::t("CHAT_LIST_BOARD_REFRESH_1"));
+  if (loading) loading->SetText(LocalizedUtil::t("CHAT_LIST_BOARD_REFRESH_2"));
   SocialReq<ChatListBoard>(this, "Friend.GetChatList", JObject(), [](ChatListBoard& board, const RPCResp& resp) {
     if (!resp.Success()) return;
     Engine::Settings::Store().SetString(Defines::SettingLastChatQuery, std::to_string(TimeUtil::Timestamp()));
     board.dataList = AsDataList(resp.Ret.OptArray());
     if (board.dataList->empty()) {
-      if (board.loading) board.loading->SetText(LocalText::Get("CHAT_LIST_BOARD_REFRESH_3"));
+      if (board.loading) board.loading->SetText(LocalizedUtil::t("CHAT_LIST_BOARD_REFRESH_3"));
       if (board.msgScroll) board.msgScroll->SetDatas(board.dataList);
       return;
     }
@@ -67,7 +69,7 @@ void ChatListBoard::Refresh() {
 
 void ChatListBoard::OnEditClick() {
   editMode = !editMode;
-  if (editLabel) editLabel->SetText(LocalText::Get(editMode ? "CHAT_LIST_BOARD_REFRESH" : "CHAT_LIST_BOARD_REFRESH_1"));
+  if (editLabel) editLabel->SetText(LocalizedUtil::t(editMode ? "CHAT_LIST_BOARD_REFRESH" : "CHAT_LIST_BOARD_REFRESH_1"));
   if (msgScroll) msgScroll->SetDatas(dataList);
 }
 

@@ -7,7 +7,7 @@
 #include "client/FriendModule.h"
 #include "client/NetworkModule.h"
 #include "core/services/IClientConfig.h"
-#include "core/services/LocalText.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "core/services/StatEvent.h"
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
@@ -28,6 +28,8 @@
 
 namespace Shell {
 
+using OriPlugin::Localization::LocalizedUtil;
+
 namespace {
 
 constexpr const char* kLastFriendQuery = "LastFriendQuery";
@@ -43,7 +45,7 @@ void ShowCount(RedPoint* dot, int count) {
 bool Selected(const TabBtn* tab) { return tab && tab->activeNode && tab->activeNode->ActiveSelf(); }
 
 void Placeholder(LoadingItem* loading, const char* key) {
-  if (loading) loading->SetText(LocalText::Get(key));
+  if (loading) loading->SetText(LocalizedUtil::t(key));
 }
 
 }  // namespace
@@ -194,13 +196,13 @@ void FriendBoard::ShowDots(const JObject& counts) {
 
 void FriendBoard::OnChatClick() { ChatListBoard::Show(); }
 
-void FriendBoard::OnInviteFriendClick() { CommonTip::Show(LocalText::Get("MAIN_BOARD_ON_SHOP_CLICK")); }
+void FriendBoard::OnInviteFriendClick() { CommonTip::Show(LocalizedUtil::t("MAIN_BOARD_ON_SHOP_CLICK")); }
 
 void FriendBoard::onRecommendReqClick(FriendListItem& item) {
   SocialReq<FriendBoard>(this, "Friend.Request", Params("uid", item.data.id), [](FriendBoard&, const RPCResp& resp) {
     if (!resp.Success()) return;
     StatEvent::好友_申请加好友.Trigger();
-    CommonTip::Show(LocalText::Get("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
+    CommonTip::Show(LocalizedUtil::t("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
   });
 }
 

@@ -3,7 +3,7 @@
 #include "client/Defines.h"
 #include "client/FriendModule.h"
 #include "core/services/IPlayerModule.h"
-#include "core/services/LocalText.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
@@ -22,6 +22,8 @@
 #include "ui/tween/TweenNumber.h"
 
 namespace Shell {
+
+using OriPlugin::Localization::LocalizedUtil;
 
 using OriPlugin::Data::Json::JArray;
 using OriPlugin::Data::Json::JToken;
@@ -143,8 +145,8 @@ void FriendChatBoard::AddRow(const std::shared_ptr<Engine::Template>& row, JObje
 
 void FriendChatBoard::OnSendClick() {
   const std::string text = input ? input->text() : "";
-  if (text.empty()) return CommonTip::Show(LocalText::Get("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
-  if (TextUnits(text) > Defines::ChatInputLimit) return CommonTip::Show(LocalText::Get("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
+  if (text.empty()) return CommonTip::Show(LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
+  if (TextUnits(text) > Defines::ChatInputLimit) return CommonTip::Show(LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
   JObject param;
   param.Add("uid", player.id);
   param.Add("msg", text);
@@ -168,7 +170,7 @@ void FriendChatBoard::OnRecvChat(const ClientEvent&, const ClientEvent::Args& ar
   if (!call || !*call) return;
   JObject message = (*call)->Param.Copy();
   if (message["user"]["id"].OptInt(-1) != player.id)
-    return CommonTip::Show(LocalText::Get("MOD_FRIEND_ON_RECV_CHAT"));
+    return CommonTip::Show(LocalizedUtil::t("MOD_FRIEND_ON_RECV_CHAT"));
   message.Set("avatar", player.avatar);
   AddRow(oppMsgItem, message);
   MoveToBottomSoon();

@@ -7,7 +7,7 @@
 #include "client/Defines.h"
 #include "core/DeskInfo.h"
 #include "core/GameInfo.h"
-#include "core/services/LocalText.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "core/services/StatEvent.h"
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
@@ -21,6 +21,8 @@
 #include "screens/shell/SocialReq.h"
 
 namespace Shell {
+
+using OriPlugin::Localization::LocalizedUtil;
 
 namespace {
 
@@ -66,7 +68,7 @@ void FriendListItem::Fill(const JObject& json) {
   data = FullPlayerInfo(json);
   SetPlain(nameText.Get(), data.name);
   if (statusText)
-    statusText->SetText(LocalText::Get(data.status ? "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"
+    statusText->SetText(LocalizedUtil::t(data.status ? "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"
                                                    : "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS_1"));
   if (rankText) rankText->SetText(RankText(data));
 }
@@ -88,7 +90,7 @@ void FriendListItem::onBattleClick() {
     if (Client* client = Client::Ins(); client && client->Friend) client->Friend->InviteBattleRooms[desk->id] = true;
     Black::FadeOutIn(1, [desk] {
       if (NetworkModule::screens.OpenGame) NetworkModule::screens.OpenGame(GameInfo::OnlineBattle(), desk);
-      CommonTip::Show(LocalText::Get("USER_INFO_DIALOG_ON_BATTLE_CLICK"));
+      CommonTip::Show(LocalizedUtil::t("USER_INFO_DIALOG_ON_BATTLE_CLICK"));
     }, nullptr);
   });
 }

@@ -1,6 +1,6 @@
 #include "screens/shell/SearchNode.h"
 
-#include "core/services/LocalText.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "core/services/StatEvent.h"
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
@@ -16,6 +16,8 @@
 #include "screens/shell/SocialReq.h"
 
 namespace Shell {
+
+using OriPlugin::Localization::LocalizedUtil;
 
 using OriPlugin::Data::Json::JArray;
 
@@ -60,7 +62,7 @@ void SearchPanel::OnSearchClick() {
     panel.Clear();
     panel.BeforeResults();
     const JArray found = resp.Ret.OptArray();
-    if (found.Count() == 0) return CommonTip::Show(LocalText::Get("SEARCH_NODE_PANEL_ON_SEARCH_CLICK"));
+    if (found.Count() == 0) return CommonTip::Show(LocalizedUtil::t("SEARCH_NODE_PANEL_ON_SEARCH_CLICK"));
     panel.gameObject()->SetActive(true);
     panel.ShowResults(found);
   });
@@ -70,7 +72,7 @@ void SearchPanel::OnReqClick(FriendListItem& item) {
   SocialReq<SearchPanel>(this, "Friend.Request", Params("uid", item.data.id), [](SearchPanel&, const RPCResp& resp) {
     if (!resp.Success()) return;
     StatEvent::好友_申请加好友.Trigger();
-    CommonTip::Show(LocalText::Get("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
+    CommonTip::Show(LocalizedUtil::t("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
   });
 }
 
@@ -125,7 +127,7 @@ void SearchNode::AddSection(const std::string& key, const std::shared_ptr<Engine
     Engine::GameObject* title = header->Instantiate(content->transform());
     Place(title);
     title->SetActive(true);
-    if (auto* text = title->GetComponentInChildren<Engine::Text>(true)) text->SetText(LocalText::Get(key));
+    if (auto* text = title->GetComponentInChildren<Engine::Text>(true)) text->SetText(LocalizedUtil::t(key));
   }
   if (!row) return;
   for (int i = 0; i < list.Count(); ++i) {

@@ -110,8 +110,8 @@ def list_area(name, id, cell, top=320, bottom=40, active=True, extra=()):
 
 def player_texts(prefix=""):
     return [label("Name", rect((420, 60), (-270, 28)), size=40, align=3, id=prefix + "name", plain=True),
-            label("Status", rect((200, 48), (-380, -32)), size=30, align=3, color=GREY, id=prefix + "status"),
-            label("Rank", rect((220, 48), (-170, -32)), size=30, align=3, color=GREY, id=prefix + "rank")]
+            label("Status", rect((160, 48), (-410, -32)), size=30, align=3, color=GREY, id=prefix + "status"),
+            label("Rank", rect((300, 48), (-170, -32)), size=30, align=3, color=GREY, id=prefix + "rank")]
 
 
 def cell(name, comp_type, buttons, settings=None, extra_children=(), height=140):

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/FriendModule.h"
-#include "core/services/LocalText.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -23,6 +23,8 @@
 
 namespace Gomoku::Test {
 namespace {
+
+using OriPlugin::Localization::LocalizedUtil;
 
 using Shell::FriendChatBoard;
 using OriPlugin::Data::Json::JObject;
@@ -89,13 +91,13 @@ TEST_F(ChatTest, TheLimitCountsUtf16UnitsAndASentMessageJoinsTheRows) {
   Answer("Friend.GetChatDetail", "[" + Message(kTen, "old", true) + "]");
   board->input->SetText("");
   board->sendBtn->onClick.Invoke();
-  EXPECT_EQ(Tip(), LocalText::Get("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
+  EXPECT_EQ(Tip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
 
   const std::string hundred = Repeat("汉", 49) + Repeat("😀", 25) + "a";  // 49 + 50 + 1 units
   ASSERT_EQ(FriendChatBoard::TextUnits(hundred), 100);
   board->input->SetText(hundred + "字");
   board->sendBtn->onClick.Invoke();
-  EXPECT_EQ(Tip(), LocalText::Get("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
+  EXPECT_EQ(Tip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
   EXPECT_EQ(Sent("Friend.SendMsg"), 0u);
 
   board->input->SetText(hundred);
@@ -124,7 +126,7 @@ TEST_F(ChatTest, APushFromTheOtherPlayerJoinsTheRowsAndAnotherOnlyTips) {
   EXPECT_EQ(Rows(*board), std::vector<std::string>{"opp <color=red>now</color>"});
   EXPECT_EQ(board->lastTime, 0);
   Push(9, "psst");
-  EXPECT_EQ(Tip(), LocalText::Get("MOD_FRIEND_ON_RECV_CHAT"));
+  EXPECT_EQ(Tip(), LocalizedUtil::t("MOD_FRIEND_ON_RECV_CHAT"));
   EXPECT_EQ(Rows(*board).size(), 1u);
 
   menu->Back(true);
@@ -137,9 +139,9 @@ TEST_F(ChatTest, TheListStoresItsStampAndRemovesAConversationInEditMode) {
   Shell::ChatListBoard::Show();
   Shell::ChatListBoard* list = Shell::ChatListBoard::Ins();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->loading->Text->text(), LocalText::Get("CHAT_LIST_BOARD_REFRESH_2"));
+  EXPECT_EQ(list->loading->Text->text(), LocalizedUtil::t("CHAT_LIST_BOARD_REFRESH_2"));
   Answer("Friend.GetChatList", "[]");
-  EXPECT_EQ(list->loading->Text->text(), LocalText::Get("CHAT_LIST_BOARD_REFRESH_3"));
+  EXPECT_EQ(list->loading->Text->text(), LocalizedUtil::t("CHAT_LIST_BOARD_REFRESH_3"));
   EXPECT_FALSE(list->editBtn->ActiveSelf());
   EXPECT_FALSE(Stored("LastChatQuery").empty());
 
@@ -156,7 +158,7 @@ TEST_F(ChatTest, TheListStoresItsStampAndRemovesAConversationInEditMode) {
   EXPECT_FALSE(cells[0]->removeBtn->ActiveSelf());
 
   list->editBtn->GetComponent<Engine::Button>()->onClick.Invoke();
-  EXPECT_EQ(list->editLabel->text(), LocalText::Get("CHAT_LIST_BOARD_REFRESH"));
+  EXPECT_EQ(list->editLabel->text(), LocalizedUtil::t("CHAT_LIST_BOARD_REFRESH"));
   Run(0.1f);
   cells = Cells(*list);
   ASSERT_EQ(cells.size(), 2u);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/services/LocalText.h"
+#include "framework/localization/LocalizedUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +23,8 @@
 
 namespace Gomoku::Test {
 namespace {
+
+using OriPlugin::Localization::LocalizedUtil;
 
 using Shell::FriendBoard;
 
@@ -77,7 +79,7 @@ TEST_F(FriendBoardTest, TheDotsShowTheCountsOfTheTabsNotSelected) {
   EXPECT_EQ(Last("Friend.RedPoint").param["chat"].AsLong(), 0);
   EXPECT_TRUE(Last("Friend.RedPoint").block);
   Answer("Friend.GetFriendList", "[]");
-  EXPECT_EQ(Placeholder(*board), LocalText::Get("FRIEND_BOARD_REFRESH_FIREND_1"));
+  EXPECT_EQ(Placeholder(*board), LocalizedUtil::t("FRIEND_BOARD_REFRESH_FIREND_1"));
   EXPECT_FALSE(Stored("LastFriendQuery").empty());
   Answer("Friend.RedPoint", R"({"chat": 2, "friend": 3, "request": 0})");
   EXPECT_EQ(Dot(board->msgRedHot.Get()), "2");
@@ -100,7 +102,7 @@ TEST_F(FriendBoardTest, TheDotsShowTheCountsOfTheTabsNotSelected) {
 TEST_F(FriendBoardTest, FailedListsSayWhyAndFriendsShowAsPlainText) {
   FriendBoard* board = Open();
   Fail("Friend.GetFriendList");
-  EXPECT_EQ(Placeholder(*board), LocalText::Get("FRIEND_BOARD_REFRESH_FIREND"));
+  EXPECT_EQ(Placeholder(*board), LocalizedUtil::t("FRIEND_BOARD_REFRESH_FIREND"));
   EXPECT_TRUE(Stored("LastFriendQuery").empty());
   Fail("Friend.RedPoint");
   EXPECT_EQ(Dot(board->msgRedHot.Get()), "hidden");
@@ -113,11 +115,11 @@ TEST_F(FriendBoardTest, FailedListsSayWhyAndFriendsShowAsPlainText) {
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->nameText->text(), "<b>cid</b>");
   EXPECT_FALSE(cell->nameText->SupportRichText());
-  EXPECT_EQ(cell->statusText->text(), LocalText::Get("PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"));
+  EXPECT_EQ(cell->statusText->text(), LocalizedUtil::t("PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"));
 
   board->tabRecommdFriend->SetActive(true);
   Fail("Friend.Recommend");
-  EXPECT_EQ(Placeholder(*board), LocalText::Get("BOOK_BOARD_REFRESH_LIST"));
+  EXPECT_EQ(Placeholder(*board), LocalizedUtil::t("BOOK_BOARD_REFRESH_LIST"));
 }
 
 TEST_F(FriendBoardTest, ThePhonePanelListsResultsThenRequestsThenRecommendations) {
@@ -137,15 +139,15 @@ TEST_F(FriendBoardTest, ThePhonePanelListsResultsThenRequestsThenRecommendations
   Answer("User.Find", "[" + PlayerJson(6, "bob") + "]");
   Answer("Friend.GetReqList", "[" + PlayerJson(8, "dan") + "," + PlayerJson(9, "eve") + "]");
   EXPECT_EQ(Rows(*board->searchNode),
-            (std::vector<std::string>{"header: " + LocalText::Get("SEARCH_NODE_HEADER_RESULT"), "bob request",
-                                      "header: " + LocalText::Get("SEARCH_NODE_HEADER_REQ"), "dan accept refuse",
+            (std::vector<std::string>{"header: " + LocalizedUtil::t("SEARCH_NODE_HEADER_RESULT"), "bob request",
+                                      "header: " + LocalizedUtil::t("SEARCH_NODE_HEADER_REQ"), "dan accept refuse",
                                       "eve accept refuse"}));
   EXPECT_EQ(Sent("Friend.Recommend"), 1u);  // requests wait: no recommendations
   EXPECT_EQ(Events().back(), "好友_查找用户");
 
   Search(*board, "nobody");
   Answer("User.Find", "[]");
-  EXPECT_EQ(Tip(), LocalText::Get("SEARCH_NODE_PANEL_ON_SEARCH_CLICK"));
+  EXPECT_EQ(Tip(), LocalizedUtil::t("SEARCH_NODE_PANEL_ON_SEARCH_CLICK"));
   EXPECT_EQ(Rows(*board->searchNode), std::vector<std::string>{});
 }
 
@@ -166,7 +168,7 @@ TEST_F(FriendBoardTest, AcceptingOrRefusingARequestReloadsThePanel) {
   Answer("Friend.RedPoint", "{}");
   Answer("Friend.GetReqList", "[" + PlayerJson(9, "eve") + "]");
   EXPECT_EQ(Rows(*board->searchNode),
-            (std::vector<std::string>{"header: " + LocalText::Get("SEARCH_NODE_HEADER_REQ"), "eve accept refuse"}));
+            (std::vector<std::string>{"header: " + LocalizedUtil::t("SEARCH_NODE_HEADER_REQ"), "eve accept refuse"}));
 
   // A failed refusal still reloads.
   content->GetChild(1)->gameObject()->GetComponent<Shell::FriendListItem>()->refuseBtn->onClick.Invoke();
@@ -176,10 +178,10 @@ TEST_F(FriendBoardTest, AcceptingOrRefusingARequestReloadsThePanel) {
   Answer("Friend.GetReqList", "[]");
   Answer("Friend.Recommend", "[" + PlayerJson(10, "fay") + "]");
   EXPECT_EQ(Rows(*board->searchNode),
-            (std::vector<std::string>{"header: " + LocalText::Get("SEARCH_NODE_HEADER_RECOMMEND"), "fay request"}));
+            (std::vector<std::string>{"header: " + LocalizedUtil::t("SEARCH_NODE_HEADER_RECOMMEND"), "fay request"}));
   content->GetChild(1)->gameObject()->GetComponent<Shell::FriendListItem>()->reqBtn->onClick.Invoke();
   Answer("Friend.Request", "{}");
-  EXPECT_EQ(Tip(), LocalText::Get("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
+  EXPECT_EQ(Tip(), LocalizedUtil::t("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
   EXPECT_EQ(Events().back(), "好友_申请加好友");
 }
 
