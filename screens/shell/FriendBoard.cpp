@@ -16,6 +16,7 @@
 #include "framework/json/JArray.h"
 #include "screens/shell/ChatListBoard.h"
 #include "screens/shell/CommonTip.h"
+#include "screens/shell/ConnectDialog.h"
 #include "screens/shell/FriendListItem.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/RedPoint.h"
@@ -51,6 +52,8 @@ void Placeholder(LoadingItem* loading, const char* key) {
 }  // namespace
 
 void FriendBoard::Show() { Group = SocialScreens::Cover("UI/FriendBoard"); }
+
+void FriendBoard::OpenFromMainMenu() { ConnectDialog::Show(&FriendBoard::Show); }
 
 void FriendBoard::Awake() {
   const auto bindTab = [this](TabBtn* tab, void (FriendBoard::*handler)(bool, const std::string&)) {

@@ -38,8 +38,10 @@ class FriendBoard : public OriUI::SingleUiBehaviour<FriendBoard> {
   Engine::Ref<Engine::Button> chatBtn, inviteBtn;
   bool isPad = false;
 
-  // The main menu's and the lobby's opener.
+  // The page over the stack (the lobby's opener).
   static void Show();
+  // The main menu's friends button: the page behind the log-in gate.
+  static void OpenFromMainMenu();
 
   void OnUIShow(const OriUI::UIArgs& args) override;
   void OnUIClose() override;

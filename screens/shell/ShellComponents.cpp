@@ -11,6 +11,7 @@
 #include "screens/shell/ChatListBoard.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/FollowBoard.h"
 #include "screens/shell/FriendBoard.h"
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/FriendListItem.h"
@@ -109,6 +110,7 @@ void RegisterShellComponents() {
   RegisterSearchNodes();
   ChatListBoard::Register();
   FriendChatBoard::Register();
+  FollowBoard::Register();
 }
 
 }  // namespace Shell

@@ -265,6 +265,27 @@ def chat_board():
                  [label("Text", stretch(8, 8, 4, 4), key="FriendChatBoard_Send_Text", size=40)])])])
 
 
+def follow_board():
+    yield "FollowerListItem", {"name": "FollowerListItem", "transform": rect((1000, 140)), "components": [image(CELL_BG), {
+        "type": "OriUI.FollowerListItem", "settings": {"nameText": {"component": "name"}, "statusText": {"component": "status"},
+                                                      "followTimeLabel": {"component": "time"}, "historyBtn": {"object": "history"},
+                                                      "followBtn": {"component": "follow"}}}], "children": [
+        label("Name", rect((420, 60), (-270, 28)), size=40, align=3, id="name", plain=True),
+        label("Status", rect((160, 48), (-410, -32)), size=30, align=3, color=GREY, id="status"),
+        label("Time", rect((300, 48), (-170, -32)), size=30, align=3, color=GREY, id="time"),
+        button("History", rect((200, 90), (180, 0)), "FollowerListItem_History_Text", "historyB", node_id="history"),
+        button("Follow", rect((200, 90), (390, 0)), "FollowerListItem_Follow_Text", "follow")]}
+    tabs = tab_bar([tab("TabFollow", "tabFollow", "FollowBoard_TabFollow_Text", -210, 400, "tabGroup"),
+                    tab("TabFollower", "tabFollower", "FollowBoard_TabFollower_Text", 210, 400, "tabGroup")])
+    tabs["children"][1]["children"].append(
+        node("Dot", rect((56, 56), (-20, -20), (1, 1)), [image(BTN_RED)], [label("Count", stretch(), size=30, id="dotText")],
+             active=False, id="dot"))
+    yield "FollowBoard", page("FollowBoard", {"type": "OriUI.FollowBoard", "settings": {
+        "tabFollow": {"component": "tabFollow"}, "tabFollower": {"component": "tabFollower"}, "loading": {"component": "loading"},
+        "redPoint": {"object": "dot"}, "redPointLabel": {"component": "dotText"}, "scroll": {"component": "list"}}}, [
+        tabs, list_area("List", "list", "UI/FollowerListItem"), loading_line()])
+
+
 def main():
     prefabs = dict(friend_cells())
     prefabs["SearchHeader"] = search_header()
@@ -272,6 +293,7 @@ def main():
     prefabs.update(chat_list())
     prefabs.update(chat_rows())
     prefabs["FriendChatBoard"] = chat_board()
+    prefabs.update(follow_board())
     for name, tree in prefabs.items():
         (UI / f"{name}.prefab").write_text(json.dumps(tree, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 

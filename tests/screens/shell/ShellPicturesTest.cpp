@@ -19,6 +19,7 @@
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/FollowBoard.h"
 #include "screens/shell/FriendBoard.h"
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/SearchNode.h"
@@ -123,6 +124,8 @@ void AnswerSocialCalls(FakeNetworkModule& network) {
       {"Friend.GetFriendList", R"([{"id": 2, "name": "Ann 小安", "rScore": 1500, "status": true},
                                    {"id": 3, "name": "<b>Bob</b>", "nScore": 300}, {"id": 4, "name": "Nguyễn Văn Cường", "rScore": 900}])"},
       {"Friend.RedPoint", R"({"chat": 2, "friend": 1, "request": 3})"},
+      {"Follow.GetList", R"([{"id": 2, "name": "Ann 小安", "status": true}, {"id": 4, "name": "Nguyễn Văn Cường"}])"},
+      {"Follow.GetNewFollowCount", "[4]"},
       {"Friend.GetReqList", R"([{"id": 5, "name": "Đức", "rScore": 1200, "status": true}, {"id": 6, "name": "Émile"}])"},
       {"User.Find", R"([{"id": 7, "name": "Zoé", "rScore": 1100}])"},
       {"Friend.GetChatList", R"([{"id": 2, "name": "Ann 小安", "msg": {"time": 1767261600, "msg": "再来一局？"}},
@@ -135,7 +138,10 @@ void AnswerSocialCalls(FakeNetworkModule& network) {
     const auto done = network.calls[i].onDone;
     if (done && found != kReplies.end()) {
       network.calls[i].onDone = nullptr;
-      done(OriPlugin::RPC::RPCResp(nullptr, std::nullopt, OriPlugin::Data::Json::JToken::Parse(found->second)));
+      const auto reply = OriPlugin::Data::Json::JToken::Parse(found->second);
+      // A bare number travels as the only item of an array here.
+      const bool bare = reply.IsArray() && reply.Count() == 1 && reply[0].IsNumber();
+      done(OriPlugin::RPC::RPCResp(nullptr, std::nullopt, bare ? reply[0] : reply));
     }
   }
 }
@@ -180,6 +186,9 @@ TEST_F(ShellPicturesTest, SocialPagesAtBothPresetsInEveryLanguage) {
         Shell::FriendChatBoard::Show(ann);
       });
       Draw("FriendChatBoard-" + tag + ".png", 0.5f);
+
+      open(Shell::FollowBoard::Show);
+      Draw("FollowBoard-" + tag + ".png", 0.2f);
     }
   }
 }

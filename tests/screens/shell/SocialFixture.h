@@ -40,7 +40,9 @@ class SocialFixture : public ShellFixture {
     if (!call) return;
     answered_[static_cast<size_t>(call - client->network.calls.data())] = true;
     const auto done = call->onDone;  // the answer may send more calls
-    done(OriPlugin::RPC::RPCResp(nullptr, std::move(error), OriPlugin::Data::Json::JToken::Parse(resultJson)));
+    // Read inside an array, so that a bare number or text parses too.
+    const auto result = OriPlugin::Data::Json::JToken::Parse("[" + resultJson + "]")[0];
+    done(OriPlugin::RPC::RPCResp(nullptr, std::move(error), result));
     Run(kFrame);
   }
   void Fail(const std::string& action) { Answer(action, "{}", "服务器错误"); }

@@ -1,7 +1,8 @@
 // The friends page and a conversation on the client's real link against the
 // stand-in server: the log-in gate in front of the page (a good and a failed
 // log-in), the server's lists and red points on it, and a message another
-// player sends arriving on the open conversation.
+// player sends arriving on the open conversation, and a follower followed
+// back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,16 +11,20 @@
 #include "client/PlayerModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/FollowBoard.h"
 #include "screens/shell/FriendBoard.h"
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/TabBtn.h"
+#include "ui/lists/SimpleScroller.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/StandInPeer.h"
 #include "tests/screens/shell/ShellScene.h"
@@ -61,7 +66,7 @@ class SocialLinkTest : public ClientTest {
   }
   void OpenFriendsThroughTheGate(const std::string& loginData) {
     host->Script(IdOf("login"), Reply(When::AfterFrames, loginData, 2));
-    Shell::ConnectDialog::Show(Shell::FriendBoard::Show);
+    Shell::FriendBoard::OpenFromMainMenu();
   }
   static std::string Placeholder() {
     const Shell::LoadingItem* loading = Shell::FriendBoard::Ins()->loadingItem.Get();
@@ -115,6 +120,39 @@ TEST_F(SocialLinkTest, AMessageFromTheOtherPlayerArrivesOnTheOpenConversation) {
   const Engine::Text* text = rows->GetChild(0)->gameObject()->GetComponentInChildren<Engine::Text>();
   EXPECT_EQ(text->text(), "你好 <b>there</b> 😀");
   EXPECT_FALSE(text->SupportRichText());
+}
+
+TEST_F(SocialLinkTest, AFollowerIsFollowedBackAndGoesOnUnfollowing) {
+  OpenFriendsThroughTheGate(R"({"type": "visitor"})");
+  ASSERT_TRUE(Pump([] { return Shell::FriendBoard::Ins() != nullptr; }));
+  StandInPeer ann(server->Url(), "device-ann", [] { return int64_t{0}; });
+  ASSERT_TRUE(ann.LogIn());
+  const int me = client->Player->Me()->id;
+  EXPECT_TRUE(ann.Ask("Follow.Follow", {{"uid", me}}).ok);
+
+  Shell::FollowBoard::Show();
+  Shell::FollowBoard* board = nullptr;
+  for (const OriUI::UIItem& item : menu->TopGroup()->Items())
+    if (auto* found = item.Instance()->GetComponent<Shell::FollowBoard>()) board = found;
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(Pump([&] { return board->redPoint->ActiveSelf(); }));  // one new follower since never
+  EXPECT_EQ(board->redPointLabel->text(), "1");
+  board->tabFollower->SetActive(true);
+  Shell::FollowerListItem* cell = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    cell = board->scroll->gameObject()->GetComponentInChildren<Shell::FollowerListItem>();
+    return cell && cell->data.id == ann.id;
+  }));
+  cell->followBtn->onClick.Invoke();
+  ASSERT_TRUE(Pump([&] { return cell->data.follow; }));
+  board->tabFollow->SetActive(true);
+  ASSERT_TRUE(Pump([&] { return !board->loading->gameObject()->ActiveSelf(); }));  // ann is followed now
+  Frames(5);
+  EXPECT_FALSE(board->redPoint->ActiveSelf());  // counted from the followers' view
+
+  EXPECT_TRUE(ann.Ask("Follow.UnFollow", {{"uid", me}}).ok);
+  board->tabFollower->SetActive(true);
+  ASSERT_TRUE(Pump([&] { return board->loading->Text->text() == LocalizedUtil::t("FOLLOW_BOARD_REFRESH_1"); }));
 }
 
 }  // namespace
