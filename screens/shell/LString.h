@@ -34,6 +34,13 @@ class LString {
   static constexpr std::string_view FollowBoard_TabFollower_Text = "FollowBoard_TabFollower_Text";
   static constexpr std::string_view FollowerListItem_History_Text = "FollowerListItem_History_Text";
   static constexpr std::string_view FollowerListItem_Follow_Text = "FollowerListItem_Follow_Text";
+  static constexpr std::string_view InformDialog_Title_Text = "InformDialog_Title_Text";
+  static constexpr std::string_view InformDialog_Reason_1_Text = "InformDialog_Reason_1_Text";
+  static constexpr std::string_view InformDialog_Reason_2_Text = "InformDialog_Reason_2_Text";
+  static constexpr std::string_view InformDialog_Reason_3_Text = "InformDialog_Reason_3_Text";
+  static constexpr std::string_view InformDialog_Reason_4_Text = "InformDialog_Reason_4_Text";
+  static constexpr std::string_view InformDialog_Cancel_Text = "InformDialog_Cancel_Text";
+  static constexpr std::string_view InformDialog_Confirm_Text = "InformDialog_Confirm_Text";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -158,6 +165,8 @@ class LString {
   static constexpr std::string_view WATCH_CHAT_PANEL_ON_SEND_CLICK_1 = "WATCH_CHAT_PANEL_ON_SEND_CLICK_1";
   static constexpr std::string_view FOLLOW_BOARD_REFRESH = "FOLLOW_BOARD_REFRESH";
   static constexpr std::string_view FOLLOW_BOARD_REFRESH_1 = "FOLLOW_BOARD_REFRESH_1";
+  static constexpr std::string_view INFORM_DIALOG_ON_CONFIRM_CLICK = "INFORM_DIALOG_ON_CONFIRM_CLICK";
+  static constexpr std::string_view INFORM_DIALOG_ON_CONFIRM_CLICK_1 = "INFORM_DIALOG_ON_CONFIRM_CLICK_1";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

@@ -16,6 +16,7 @@
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/FriendListItem.h"
 #include "screens/shell/FullScreen.h"
+#include "screens/shell/InformDialog.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/NetworkStateIcon.h"
@@ -111,6 +112,7 @@ void RegisterShellComponents() {
   ChatListBoard::Register();
   FriendChatBoard::Register();
   FollowBoard::Register();
+  InformDialog::Register();
 }
 
 }  // namespace Shell

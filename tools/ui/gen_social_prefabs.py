@@ -286,6 +286,24 @@ def follow_board():
         tabs, list_area("List", "list", "UI/FollowerListItem"), loading_line()])
 
 
+def inform_dialog():
+    def reason(number, y):
+        return node(str(number), rect((700, 100), (0, y)), [
+            image(CELL_BG, True, f"r{number}Img"),
+            {"type": "Engine.Toggle", "settings": {"group": {"component": "reasons"}, "targetGraphic": {"component": f"r{number}Img"}}}], [
+            node("Check", rect((50, 50), (-310, 0)), [image(TAB_ON)], active=False),
+            label("Text", rect((560, 90), (30, 0)), key=f"InformDialog_Reason_{number}_Text", size=38, align=3)])
+    return {"name": "InformDialog", "transform": rect((860, 960)), "components": [
+        {"type": "OriUI.InformDialog", "settings": {"toggleGroup": {"component": "reasons"}, "confirmBtn": {"component": "confirm"},
+                                                    "closeBtn": {"component": "close"}}}], "children": [
+        node("BG", stretch(), [image([0.15, 0.19, 0.24, 1], True)]),
+        label("Title", rect((760, 90), (0, 400)), key="InformDialog_Title_Text", size=46, color=TAB_ON),
+        node("Reasons", rect((760, 560), (0, 40)), [{"type": "Engine.ToggleGroup", "id": "reasons", "settings": {"allowSwitchOff": True}}],
+             [reason(1, 195), reason(2, 65), reason(3, -65), reason(4, -195)]),
+        button("Close", rect((300, 100), (-190, -380)), "InformDialog_Cancel_Text", "close", [0.42, 0.45, 0.5, 1]),
+        button("Confirm", rect((300, 100), (190, -380)), "InformDialog_Confirm_Text", "confirm")]}
+
+
 def main():
     prefabs = dict(friend_cells())
     prefabs["SearchHeader"] = search_header()
@@ -294,6 +312,7 @@ def main():
     prefabs.update(chat_rows())
     prefabs["FriendChatBoard"] = chat_board()
     prefabs.update(follow_board())
+    prefabs["InformDialog"] = inform_dialog()
     for name, tree in prefabs.items():
         (UI / f"{name}.prefab").write_text(json.dumps(tree, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 

@@ -1,6 +1,7 @@
 // The conversation list and screen on the game's templates: time lines
 // after a pause, the message limit in UTF-16 units, pushed messages, the
-// list's edit mode and stamp, and other players' texts without markup.
+// list's edit mode and stamp, other players' texts without markup, and the
+// report dialog.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "framework/rpc/RPCReq.h"
 #include "screens/shell/ChatListBoard.h"
 #include "screens/shell/FriendChatBoard.h"
+#include "screens/shell/InformDialog.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/TimeUtil.h"
 #include "tests/screens/shell/SocialFixture.h"
@@ -170,6 +172,33 @@ TEST_F(ChatTest, TheListStoresItsStampAndRemovesAConversationInEditMode) {
   EXPECT_FALSE(cells[0]->gameObject()->ActiveSelf());
   EXPECT_FALSE(list->editMode);
   EXPECT_EQ(Sent("Friend.GetChatList"), 3u);
+}
+
+TEST_F(ChatTest, AReportNeedsAReasonNamedByANumber) {
+  Shell::InformDialog::Show(6);
+  auto* dialog = Find<Shell::InformDialog>("");
+  ASSERT_NE(dialog, nullptr);
+  dialog->confirmBtn->onClick.Invoke();
+  EXPECT_EQ(Tip(), LocalizedUtil::t("INFORM_DIALOG_ON_CONFIRM_CLICK"));
+  EXPECT_EQ(Sent("User.Black"), 0u);
+  EXPECT_EQ(Shell::InformDialog::ReasonOf("x2"), std::nullopt);
+  EXPECT_EQ(Shell::InformDialog::ReasonOf(""), std::nullopt);
+  EXPECT_EQ(Shell::InformDialog::ReasonOf("3"), 3);
+
+  auto* reason = dialog->toggleGroup->transform()->Find("2")->gameObject()->GetComponent<Engine::Toggle>();
+  reason->SetIsOn(true);
+  EXPECT_TRUE(dialog->toggleGroup->transform()->Find("2/Check")->gameObject()->ActiveSelf());
+  dialog->confirmBtn->onClick.Invoke();
+  EXPECT_EQ(Last("User.Black").param["uid"].AsInt(), 6);
+  EXPECT_EQ(Last("User.Black").param["reason"].AsInt(), 2);
+  Fail("User.Black");
+  EXPECT_NE(menu->TopGroup(), nullptr);  // stays open
+  dialog->confirmBtn->onClick.Invoke();
+  Answer("User.Black", "{}");
+  EXPECT_EQ(Tip(), LocalizedUtil::t("INFORM_DIALOG_ON_CONFIRM_CLICK_1"));
+  EXPECT_EQ(Events().back(), "举报用户");
+  Run(kFrame);
+  EXPECT_EQ(menu->TopGroup(), nullptr);
 }
 
 }  // namespace
