@@ -22,6 +22,7 @@
 #include "screens/shell/FollowBoard.h"
 #include "screens/shell/FriendBoard.h"
 #include "screens/shell/FriendChatBoard.h"
+#include "screens/shell/InformDialog.h"
 #include "screens/shell/SearchNode.h"
 #include "screens/shell/TabBtn.h"
 #include "engine/ui/InputField.h"
@@ -189,6 +190,10 @@ TEST_F(ShellPicturesTest, SocialPagesAtBothPresetsInEveryLanguage) {
 
       open(Shell::FollowBoard::Show);
       Draw("FollowBoard-" + tag + ".png", 0.2f);
+
+      open([] { Shell::InformDialog::Show(2); });
+      picture = Draw("InformDialog-" + tag + ".png", 0.2f);
+      EXPECT_TRUE(Near(picture.At(cx, preset.height / 2 - 200), kPanel)) << tag;  // the dialog's panel
     }
   }
 }
