@@ -129,6 +129,7 @@ const Glyph& GlyphAtlas::Rasterise(char32_t c) {
 }
 
 // Copies the ink of the surface into a free place and notes where the quad stands.
+// face drew the glyph: its own, or the first face for a character no face holds.
 void GlyphAtlas::Place(Glyph& glyph, const FontFace& face, SDL_Surface* surface) {
   const Ink ink = FindInk(surface);
   if (ink.Empty()) return;

@@ -11,9 +11,14 @@
 #include "screens/shell/BatteryIcon.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CanvasFit.h"
+#include "screens/shell/ChatListBoard.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/FollowBoard.h"
+#include "screens/shell/FriendBoard.h"
+#include "screens/shell/FriendChatBoard.h"
+#include "screens/shell/FriendListItem.h"
 #include "screens/shell/FullScreen.h"
 #include "screens/shell/GuideBtnShow.h"
 #include "screens/shell/GuideMobileDialog.h"
@@ -33,6 +38,7 @@
 #include "screens/shell/RedeemCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
 #include "screens/shell/ScreenFit.h"
+#include "screens/shell/SearchNode.h"
 #include "screens/shell/SettingsComponents.h"
 #include "screens/shell/ShellSeats.h"
 #include "screens/shell/ShowByFunc.h"
@@ -248,6 +254,12 @@ void RegisterShellComponents() {
   RegisterAdverts();
   RegisterReports();
   RegisterSettingsComponents();
+  FriendBoard::Register();
+  FriendListItem::Register();
+  RegisterSearchNodes();
+  ChatListBoard::Register();
+  FriendChatBoard::Register();
+  FollowBoard::Register();
 }
 
 }  // namespace Shell

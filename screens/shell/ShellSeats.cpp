@@ -2,6 +2,7 @@
 
 #include "client/ClientUI.h"
 #include "client/NativeModule.h"
+#include "client/FriendModule.h"
 #include "client/NetworkModule.h"
 #include "client/PlayerModule.h"
 #include "screens/shell/AudioManager.h"
@@ -10,6 +11,7 @@
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/KibuAdDialog.h"
 #include "screens/shell/QRCodeDialog.h"
+#include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/WaitTip.h"
 #include "screens/shell/WatchAdDialog.h"
 
@@ -25,6 +27,7 @@ void ShellSeats::Awake() {
   PlayerModule::ShowWatchAd = [](PlayerModule::WatchAdDialog d) {
     return WatchAdDialog::Show(d.content, d.single, d.twice, std::move(d.onSingle), std::move(d.onDouble));
   };
+  FriendModule::screens.ChatOpen = [] { return FriendChatBoard::Ins() != nullptr; };
 }
 
 void ShellSeats::OnDestroy() {
@@ -32,6 +35,7 @@ void ShellSeats::OnDestroy() {
   ClientUI::ShowKibuAdDialog = nullptr;
   NativeModule::ShowQRCode = nullptr;
   PlayerModule::ShowWatchAd = nullptr;
+  FriendModule::screens.ChatOpen = nullptr;
 }
 
 void ShellSeats::Tip::ShowText(const std::string& text) { Shell::CommonTip::Show(text); }

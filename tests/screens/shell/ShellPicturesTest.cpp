@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,12 +25,17 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/qr/QRGenerator.h"
+#include "framework/rpc/RPCResp.h"
 #include "screens/shell/ADDialog.h"
 #include "screens/shell/AudioManager.h"
+#include "screens/shell/ChatListBoard.h"
 #include "screens/shell/ChooseLangDialog.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/FollowBoard.h"
+#include "screens/shell/FriendBoard.h"
+#include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/InformDialog.h"
 #include "screens/shell/IntroDialog.h"
 #include "screens/shell/KibuAdDialog.h"
@@ -38,10 +44,12 @@
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/RedeemCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
+#include "screens/shell/SearchNode.h"
 #include "screens/shell/SettingDialog.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/StoreBoard.h"
 #include "screens/shell/StoreDialog.h"
+#include "screens/shell/TabBtn.h"
 #include "screens/shell/TopPanel.h"
 #include "screens/shell/WaitTip.h"
 #include "screens/shell/WatchAdDialog.h"
@@ -285,6 +293,81 @@ TEST_F(ShellPicturesTest, SettingsLanguageAndDescriptionAtBothPresetsInEveryLang
         EXPECT_TRUE(Near(picture.At(cx - dialog.halfWidth + 6, cy + dialog.halfHeight - 6), kPanel)) << file;
         EXPECT_TRUE(Near(picture.At(4, 4), {51, 61, 71, 255}, 4)) << file;  // the backdrop
       }
+    }
+  }
+}
+
+// The server's answers for the social pages' pictures: a few players and messages.
+void AnswerSocialCalls(FakeNetworkModule& network) {
+  static const std::map<std::string, std::string> kReplies = {
+      {"Friend.GetFriendList", R"([{"id": 2, "name": "Ann 小安", "rScore": 1500, "status": true},
+                                   {"id": 3, "name": "<b>Bob</b>", "nScore": 300}, {"id": 4, "name": "Nguyễn Văn Cường", "rScore": 900}])"},
+      {"Friend.RedPoint", R"({"chat": 2, "friend": 1, "request": 3})"},
+      {"Follow.GetList", R"([{"id": 2, "name": "Ann 小安", "status": true}, {"id": 4, "name": "Nguyễn Văn Cường"}])"},
+      {"Follow.GetNewFollowCount", "[4]"},
+      {"Friend.GetReqList", R"([{"id": 5, "name": "Đức", "rScore": 1200, "status": true}, {"id": 6, "name": "Émile"}])"},
+      {"User.Find", R"([{"id": 7, "name": "Zoé", "rScore": 1100}])"},
+      {"Friend.GetChatList", R"([{"id": 2, "name": "Ann 小安", "msg": {"time": 1767261600, "msg": "再来一局？"}},
+                                 {"id": 3, "name": "<b>Bob</b>", "msg": {"time": 1767261000, "msg": "Good game 😀"}}])"},
+      {"Friend.GetChatDetail", R"([{"time": 1767261600, "msg": "Hello! 你好"}, {"time": 1767261630, "msg": "Hi Ann 😀", "me": true},
+                                   {"time": 1767261900, "msg": "<i>One more game?</i>"}])"},
+  };
+  for (size_t i = 0; i < network.calls.size(); ++i) {
+    const auto found = kReplies.find(network.calls[i].action);
+    const auto done = network.calls[i].onDone;
+    if (done && found != kReplies.end()) {
+      network.calls[i].onDone = nullptr;
+      const auto reply = OriPlugin::Data::Json::JToken::Parse(found->second);
+      // A bare number travels as the only item of an array here.
+      const bool bare = reply.IsArray() && reply.Count() == 1 && reply[0].IsNumber();
+      done(OriPlugin::RPC::RPCResp(nullptr, std::nullopt, bare ? reply[0] : reply));
+    }
+  }
+}
+
+TEST_F(ShellPicturesTest, SocialPagesAtBothPresetsInEveryLanguage) {
+  for (const Preset& preset : {Preset{"phone", {1080, 1920}, 540, 960}, Preset{"tv", {1920, 1080}, 960, 540}}) {
+    for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
+      const std::string tag = std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+      const int cx = preset.width / 2;
+      const auto open = [&](const std::function<void()>& show) {
+        Open(preset, lang);
+        client_->network.isLogin = true;
+        client_->config.tvMode = std::string(preset.name) == "tv";
+        show();
+        for (int pass = 0; pass < 3; ++pass) {
+          AnswerSocialCalls(client_->network);
+          Engine::Runtime::Tick(1.0f / 60);
+        }
+      };
+      open(Shell::FriendBoard::Show);
+      auto picture = Draw("FriendBoard-" + tag + ".png", 0.2f);
+      EXPECT_TRUE(Near(picture.At(cx, preset.height - 4), {28, 36, 46, 255}, 4)) << tag;  // the page
+
+      open(Shell::FriendBoard::Show);
+      Shell::FriendBoard::Ins()->tabSearch->SetActive(true);
+      for (int pass = 0; pass < 3; ++pass) AnswerSocialCalls(client_->network);
+      Shell::SearchPanel* panel = client_->config.tvMode ? static_cast<Shell::SearchPanel*>(Shell::FriendBoard::Ins()->searchNode_TV.Get())
+                                                         : Shell::FriendBoard::Ins()->searchNode.Get();
+      panel->editBox->SetText("Zoé");
+      panel->OnSearchClick();
+      for (int pass = 0; pass < 3; ++pass) AnswerSocialCalls(client_->network);
+      Draw("FriendSearch-" + tag + ".png", 0.2f);
+
+      open(Shell::ChatListBoard::Show);
+      Shell::ChatListBoard::Ins()->OnEditClick();
+      Draw("ChatListBoard-" + tag + ".png", 0.2f);
+
+      open([] {
+        PlayerInfo ann;
+        ann.id = 2;
+        ann.name = "Ann 小安";
+        Shell::FriendChatBoard::Show(ann);
+      });
+      Draw("FriendChatBoard-" + tag + ".png", 0.5f);
+
+      open(Shell::FollowBoard::Show);
+      Draw("FollowBoard-" + tag + ".png", 0.2f);
     }
   }
 }

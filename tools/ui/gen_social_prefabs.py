@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""Writes the social pages' screen templates under res/UI/: the friends page
+with its search panels, its cells, the conversation list and screen, the chat
+rows and the follows page. Each page stretches over the screen so that one
+template serves the phone (portrait) and TV (landscape) canvases."""
+import json, pathlib
+
+UI = pathlib.Path(__file__).resolve().parents[2] / "res" / "UI"
+
+PAGE_BG = [0.11, 0.14, 0.18, 1]
+BAR_BG = [0.17, 0.21, 0.27, 1]
+CELL_BG = [0.2, 0.25, 0.31, 1]
+BTN_BG = [0.23, 0.5, 0.78, 1]
+BTN_RED = [0.72, 0.3, 0.3, 1]
+TAB_ON = [0.95, 0.72, 0.3, 1]
+WHITE = [1, 1, 1, 1]
+GREY = [0.72, 0.76, 0.82, 1]
+TOP, MIDDLE, BOTTOM = 1, 0.5, 0
+
+
+def rect(size=(100, 100), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=None):
+    s = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    if pivot:
+        s["pivot"] = list(pivot)
+    return {"type": "Engine.RectTransform", "settings": s}
+
+
+def stretch(left=0, right=0, top=0, bottom=0):
+    # Insets from the parent's edges.
+    return {"type": "Engine.RectTransform", "settings": {
+        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-(left + right), -(top + bottom)],
+        "anchoredPosition": [(left - right) / 2, (bottom - top) / 2]}}
+
+
+def node(name, transform, components=(), children=(), active=True, id=None):
+    n = {"name": name, "transform": transform, "components": list(components), "children": list(children)}
+    if not active:
+        n["active"] = False
+    if id:
+        n["id"] = id
+    return n
+
+
+def image(color, raycast=False, id=None):
+    c = {"type": "Engine.Image", "settings": {"color": color, "raycastTarget": raycast}}
+    if id:
+        c["id"] = id
+    return c
+
+
+def text(value="", size=40, align=4, color=WHITE, key=None, id=None, plain=False, fit=True):
+    s = {"text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
+    if fit:
+        s.update({"resizeTextForBestFit": True, "resizeTextMinSize": 18, "resizeTextMaxSize": size})
+    if plain:
+        s["supportRichText"] = False
+    c = [{"type": "Engine.Text", "settings": s}]
+    if id:
+        c[0]["id"] = id
+    if key:
+        c.append({"type": "OriPlugin.Localization.TextLocalizedHelper", "settings": {"Key": key}})
+    return c
+
+
+def label(name, transform, **kw):
+    return node(name, transform, text(**kw))
+
+
+def button(name, transform, key, id, color=BTN_BG, size=36, active=True, node_id=None):
+    return node(name, transform, [image(color, True, id + "Img"),
+                                  {"type": "Engine.Button", "id": id, "settings": {"targetGraphic": {"component": id + "Img"}}}],
+                [label("Text", stretch(8, 8, 4, 4), key=key, size=size)], active=active, id=node_id)
+
+
+def dot(name, id, pos):
+    return node(name, rect((56, 56), pos, (1, 1)), [image(BTN_RED), {"type": "OriUI.RedPoint", "id": id,
+                                                                   "settings": {"text": {"component": id + "Text"}}}],
+                [label("Count", stretch(), size=30, id=id + "Text")], active=False)
+
+
+def tab(name, id, key, x, width, group, red=None, content=()):
+    kids = [node("Off", stretch(), [image(BAR_BG)], id=id + "Off"),
+            node("On", stretch(), [image(TAB_ON)], active=False, id=id + "On"),
+            label("Text", stretch(10, 10, 6, 6), key=key, size=40)]
+    if red:
+        kids.append(dot("Dot", red, (-20, -20)))
+    return node(name, rect((width, 110), (x, 0), (0.5, 0.5)), [
+        {"type": "Engine.Toggle", "id": id + "Toggle", "settings": {"group": {"component": group}, "targetGraphic": {"component": id + "Img"}}},
+        image([0, 0, 0, 0], True, id + "Img"),
+        {"type": "OriUI.TabBtn", "id": id, "settings": {"activeNode": {"object": id + "On"}, "disactiveNode": {"object": id + "Off"},
+                                                       "toggle": {"component": id + "Toggle"}, "contents": list(content)}}], kids)
+
+
+def page(name, component, children):
+    return {"name": name, "transform": stretch(), "components": [image(PAGE_BG, True), component], "children": children}
+
+
+def tab_bar(children):
+    # Below the top panel, across the page.
+    return node("Tabs", {"type": "Engine.RectTransform", "settings": {"anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 120],
+                                                                       "anchoredPosition": [0, -240]}},
+                [{"type": "Engine.ToggleGroup", "id": "tabGroup", "settings": {"allowSwitchOff": False}}], children)
+
+
+def list_area(name, id, cell, top=320, bottom=40, active=True, extra=()):
+    return node(name, stretch(40, 40, top, bottom), [
+        {"type": "SimpleScroller", "id": id, "settings": {"vertical": True, "horizontal": False, "cellTemplate": cell,
+                                                        "spacing": [0, 16]}}] + list(extra), active=active)
+
+
+def player_texts(prefix=""):
+    return [label("Name", rect((420, 60), (-270, 28)), size=40, align=3, id=prefix + "name", plain=True),
+            label("Status", rect((160, 48), (-410, -32)), size=30, align=3, color=GREY, id=prefix + "status"),
+            label("Rank", rect((300, 48), (-170, -32)), size=30, align=3, color=GREY, id=prefix + "rank")]
+
+
+def cell(name, comp_type, buttons, settings=None, extra_children=(), height=140):
+    s = {"nameText": {"component": "name"}, "statusText": {"component": "status"}, "rankText": {"component": "rank"}}
+    s.update(settings or {})
+    return {"name": name, "transform": rect((1000, height)), "components": [image(CELL_BG), {"type": comp_type, "settings": s}],
+            "children": player_texts() + list(buttons) + list(extra_children)}
+
+
+def friend_cells():
+    yield "FriendListItem", cell("FriendListItem", "OriUI.FriendListItem", [
+        button("Chat", rect((180, 90), (200, 0)), "FriendListItem_Chat_Text", "chat"),
+        button("Battle", rect((180, 90), (400, 0)), "FriendListItem_Battle_Text", "battle")],
+        {"chatBtn": {"component": "chat"}, "battleBtn": {"component": "battle"}})
+    yield "FriendRecommendItem", cell("FriendRecommendItem", "OriUI.FriendListItem", [
+        button("Req", rect((200, 90), (390, 0)), "FriendListItem_Req_Text", "req")], {"reqBtn": {"component": "req"}})
+    yield "FriendReqItem", cell("FriendReqItem", "OriUI.FriendListItem", [
+        button("Accept", rect((180, 90), (200, 0)), "FriendListItem_Accept_Text", "accept"),
+        button("Refuse", rect((180, 90), (400, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)],
+        {"acceptBtn": {"component": "accept"}, "refuseBtn": {"component": "refuse"}})
+    # On TV the row shows one of the two nodes, side by side at its right end.
+    yield "FriendListItem_TV", cell("FriendListItem_TV", "OriUI.FriendListItem_TV", [], {
+        "acceptBtn": {"component": "accept"}, "refuseBtn": {"component": "refuse"}, "reqBtn": {"component": "req"},
+        "reqNode": {"object": "reqNode"}, "searchNode": {"object": "searchNode"}}, [
+        node("ReqNode", rect((340, 100), (170, 0)), [], [
+            button("Accept", rect((160, 90), (-85, 0)), "FriendListItem_Accept_Text", "accept"),
+            button("Refuse", rect((160, 90), (85, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)], id="reqNode"),
+        node("SearchNode", rect((150, 100), (422, 0)), [], [
+            button("Req", rect((150, 90)), "FriendListItem_Req_Text", "req")], active=False, id="searchNode")])
+
+
+def search_header():
+    return {"name": "SearchHeader", "transform": rect((1000, 80), pivot=(0.5, 1)), "components": [],
+            "children": [label("Text", stretch(20, 20), size=36, align=3, color=TAB_ON)]}
+
+
+def search_input(prefix):
+    # Shared by both panels; only the shown panel answers its button.
+    return node("SearchInput", {"type": "Engine.RectTransform", "settings": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [1000, 110],
+                                                                        "anchoredPosition": [0, -375]}}, [], [
+        node("Field", rect((700, 100), (-140, 0)), [image([0.95, 0.95, 0.97, 1], True, prefix + "FieldImg"),
+                                                    {"type": "Engine.InputField", "id": prefix + "Field",
+                                                     "settings": {"textComponent": {"component": prefix + "FieldText"}, "characterLimit": 20}}],
+             [label("Text", stretch(24, 24), size=36, align=3, color=[0.1, 0.1, 0.1, 1], id=prefix + "FieldText", plain=True)]),
+        button("Search", rect((240, 100), (380, 0)), "SearchNode_Search_Text", prefix + "Search")])
+
+
+def friend_board():
+    phone_search = node("SearchNode", stretch(40, 40, 450, 40), [
+        {"type": "OriUI.SearchNode", "id": "searchNode", "settings": {
+            "editBox": {"component": "pField"}, "searchBtn": {"component": "pSearch"}, "content": {"object": "rows"},
+            "reqItem": "UI/FriendReqItem", "searchItem": "UI/FriendRecommendItem", "header": "UI/SearchHeader",
+            "searchResult": "SEARCH_NODE_HEADER_RESULT", "req": "SEARCH_NODE_HEADER_REQ", "recommend": "SEARCH_NODE_HEADER_RECOMMEND"}}],
+        [node("Rows", {"type": "Engine.RectTransform", "settings": {
+            "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [1000, 0], "anchoredPosition": [0, 0], "pivot": [0.5, 1]}}, id="rows")],
+        active=False)
+    header = lambda name, key, id: node(name, {"type": "Engine.RectTransform", "settings": {
+        "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [1000, 70], "anchoredPosition": [0, -35]}},
+        text(key=None, size=36, align=3, color=TAB_ON, value="") + [{"type": "OriPlugin.Localization.TextLocalizedHelper", "settings": {"Key": key}}],
+        active=False, id=id)
+    tv_search = node("SearchNode_TV", stretch(40, 40, 450, 40), [
+        {"type": "OriUI.SearchNode_TV", "id": "searchNodeTV", "settings": {
+            "editBox": {"component": "pField"}, "searchBtn": {"component": "pSearch"}, "scroller": {"component": "tvList"},
+            "searchResult": {"object": "hResult"}, "req": {"object": "hReq"}, "recommend": {"object": "hRec"}}}],
+        [header("HeaderResult", "SEARCH_NODE_HEADER_RESULT", "hResult"),
+         header("HeaderReq", "SEARCH_NODE_HEADER_REQ", "hReq"), header("HeaderRecommend", "SEARCH_NODE_HEADER_RECOMMEND", "hRec"),
+         list_area("List", "tvList", "UI/FriendListItem_TV", top=80, bottom=0)], active=False)
+    tabs = tab_bar([tab("TabFriend", "tabFriend", "FriendBoard_TabFriend_Text", -375, 230, "tabGroup", "friendDot"),
+                    tab("TabRecommend", "tabRec", "FriendBoard_TabRecommend_Text", -125, 230, "tabGroup"),
+                    tab("TabSearch", "tabSearch", "FriendBoard_TabSearch_Text", 125, 230, "tabGroup", "searchDot", [{"object": "searchInput"}]),
+                    node("Chat", rect((230, 110), (375, 0)), [image(BTN_BG, True, "chatImg"),
+                                                             {"type": "Engine.Button", "id": "chat", "settings": {"targetGraphic": {"component": "chatImg"}}}],
+                         [label("Text", stretch(10, 10, 6, 6), key="FriendBoard_Chat_Text", size=40), dot("Dot", "chatDot", (-20, -20))])])
+    return page("FriendBoard", {"type": "OriUI.FriendBoard", "settings": {
+        "tabFriend": {"component": "tabFriend"}, "tabRecommdFriend": {"component": "tabRec"}, "tabSearch": {"component": "tabSearch"},
+        "loadingItem": {"component": "loading"}, "friendScroll": {"component": "friendList"}, "recommendScroll": {"component": "recList"},
+        "friendRedHot": {"component": "friendDot"}, "recommendRedHot": {"component": "searchDot"}, "msgRedHot": {"component": "chatDot"},
+        "searchNode": {"component": "searchNode"}, "searchNode_TV": {"component": "searchNodeTV"},
+        "chatBtn": {"component": "chat"}, "inviteBtn": {"component": "invite"}, "isPad": False}}, [
+        tabs,
+        list_area("FriendList", "friendList", "UI/FriendListItem", bottom=180, active=False),
+        list_area("RecommendList", "recList", "UI/FriendRecommendItem", active=False),
+        dict(search_input("p"), active=False, id="searchInput"), phone_search, tv_search,
+        loading_line(),
+        node("Invite", rect((320, 100), (0, 90), (0.5, 0)), [image(BTN_BG, True, "inviteImg"),
+                                                          {"type": "Engine.Button", "id": "invite", "settings": {"targetGraphic": {"component": "inviteImg"}}}],
+             [label("Text", stretch(8, 8, 4, 4), key="FriendBoard_Invite_Text", size=40)], id="inviteNode")])
+
+
+def loading_line(id="loading"):
+    return node("Loading", rect((900, 80), (0, 0)), [{"type": "OriUI.LoadingItem", "id": id, "settings": {"Text": {"component": id + "Text"}}}],
+                [label("Text", stretch(), size=38, color=GREY, id=id + "Text", key="LoadingItem_Text")])
+
+
+def chat_list():
+    yield "ChatListItem", {"name": "ChatListItem", "transform": rect((1000, 150)), "components": [image(CELL_BG), {"type": "OriUI.ChatListItem", "settings": {
+        "nameText": {"component": "name"}, "timeLabel": {"component": "time"}, "msgLabel": {"component": "msg"},
+        "removeBtn": {"object": "remove"}, "openBtn": {"component": "open"}}}], "children": [
+        node("Open", rect((740, 150), (-130, 0)), [image([0, 0, 0, 0], True, "openImg"),
+                                                  {"type": "Engine.Button", "id": "open", "settings": {"targetGraphic": {"component": "openImg"}}}], [
+            label("Name", rect((440, 60), (-130, 32)), size=40, align=3, id="name", plain=True),
+            label("Time", rect((240, 50), (240, 32)), size=28, align=5, color=GREY, id="time"),
+            label("Msg", rect((700, 56), (0, -32)), size=32, align=3, color=GREY, id="msg", plain=True)]),
+        button("Remove", rect((200, 90), (385, 0)), "ChatListItem_Remove_Text", "removeB", BTN_RED, active=False, node_id="remove")]}
+    yield "ChatListBoard", page("ChatListBoard", {"type": "OriUI.ChatListBoard", "settings": {
+        "loading": {"component": "loading"}, "editBtn": {"object": "edit"}, "editLabel": {"component": "editText"},
+        "msgScroll": {"component": "msgList"}}}, [
+        node("Bar", {"type": "Engine.RectTransform", "settings": {"anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 120],
+                                                                   "anchoredPosition": [0, -240]}}, [image(BAR_BG)], [
+            label("Title", rect((500, 100)), key="ChatListBoard_Title_Text", size=44)]),
+        list_area("List", "msgList", "UI/ChatListItem", bottom=180), loading_line(),
+        node("Edit", rect((280, 100), (0, 90), (0.5, 0)), [image(BTN_BG, True, "editImg"),
+                                                         {"type": "Engine.Button", "settings": {"targetGraphic": {"component": "editImg"}}}],
+             [label("Text", stretch(8, 8, 4, 4), size=38, id="editText", key="CHAT_LIST_BOARD_REFRESH_1")], active=False, id="edit")])
+
+
+def chat_rows():
+    def row(name, amin, x, color, align):
+        return {"name": name, "transform": rect((820, 110), (x, 0), amin, (amin[0], 1), (amin[0], 1)),
+                "components": [{"type": "OriUI.ChatMsgRow", "settings": {"msgText": {"component": "msg"}}}], "children": [
+                    node("Bubble", stretch(0, 0, 8, 8), [image(color)], [label("Msg", stretch(24, 24, 4, 4), size=34, align=align, id="msg", plain=True)])]}
+    yield "ChatOppMsgItem", row("ChatOppMsgItem", (0, 1), 20, CELL_BG, 3)
+    yield "ChatMineMsgItem", row("ChatMineMsgItem", (1, 1), -20, [0.24, 0.42, 0.3, 1], 5)
+    yield "ChatTimeMsgItem", {"name": "ChatTimeMsgItem", "transform": rect((600, 70), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+                              "components": [{"type": "OriUI.ChatMsgRow", "settings": {"msgText": {"component": "msg"}}}],
+                              "children": [label("Time", stretch(), size=28, color=GREY, id="msg")]}
+
+
+def chat_board():
+    return page("FriendChatBoard", {"type": "OriUI.FriendChatBoard", "settings": {
+        "input": {"component": "field"}, "sendBtn": {"component": "send"}, "oppMsgItem": "UI/ChatOppMsgItem",
+        "mineMsgItem": "UI/ChatMineMsgItem", "timeMsgItem": "UI/ChatTimeMsgItem", "chatItemParent": {"object": "rows"},
+        "scrollBar": {"component": "scroll"}, "nickname": {"component": "nick"}}}, [
+        node("Bar", {"type": "Engine.RectTransform", "settings": {"anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 120],
+                                                                   "anchoredPosition": [0, -240]}}, [image(BAR_BG)], [
+            label("Nickname", rect((800, 100)), size=44, id="nick", plain=True)]),
+        node("Messages", stretch(30, 30, 320, 170), [image([0.08, 0.1, 0.13, 1]), {"type": "Engine.Mask", "settings": {"showMaskGraphic": True}},
+                                                     {"type": "Engine.ScrollRect", "id": "scroll", "settings": {
+                                                         "content": {"component": "rowsRect"}, "viewport": None, "vertical": True, "horizontal": False}}],
+             [node("Rows", {"type": "Engine.RectTransform", "id": "rowsRect", "settings": {
+                 "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 0], "pivot": [0.5, 1]}}, id="rows")]),
+        node("InputBar", {"type": "Engine.RectTransform", "settings": {"anchorMin": [0, 0], "anchorMax": [1, 0], "sizeDelta": [-60, 120],
+                                                                        "anchoredPosition": [0, 90]}}, [], [
+            node("Field", {"type": "Engine.RectTransform", "settings": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-270, -10],
+                                                                        "anchoredPosition": [-135, 0]}},
+                 [image([0.95, 0.95, 0.97, 1], True, "fieldImg"),
+                  {"type": "Engine.InputField", "id": "field", "settings": {"textComponent": {"component": "fieldText"}}}],
+                 [label("Text", stretch(24, 24), size=36, align=3, color=[0.1, 0.1, 0.1, 1], id="fieldText", plain=True)]),
+            node("Send", rect((240, 110), (-120, 0), (1, 0.5)), [image(BTN_BG, True, "sendImg"),
+                                                               {"type": "Engine.Button", "id": "send", "settings": {"targetGraphic": {"component": "sendImg"}}}],
+                 [label("Text", stretch(8, 8, 4, 4), key="FriendChatBoard_Send_Text", size=40)])])])
+
+
+def follow_board():
+    yield "FollowerListItem", {"name": "FollowerListItem", "transform": rect((1000, 140)), "components": [image(CELL_BG), {
+        "type": "OriUI.FollowerListItem", "settings": {"nameText": {"component": "name"}, "statusText": {"component": "status"},
+                                                      "followTimeLabel": {"component": "time"}, "historyBtn": {"object": "history"},
+                                                      "followBtn": {"component": "follow"}}}], "children": [
+        label("Name", rect((420, 60), (-270, 28)), size=40, align=3, id="name", plain=True),
+        label("Status", rect((160, 48), (-410, -32)), size=30, align=3, color=GREY, id="status"),
+        label("Time", rect((300, 48), (-170, -32)), size=30, align=3, color=GREY, id="time"),
+        button("History", rect((200, 90), (180, 0)), "FollowerListItem_History_Text", "historyB", node_id="history"),
+        button("Follow", rect((200, 90), (390, 0)), "FollowerListItem_Follow_Text", "follow")]}
+    tabs = tab_bar([tab("TabFollow", "tabFollow", "FollowBoard_TabFollow_Text", -210, 400, "tabGroup"),
+                    tab("TabFollower", "tabFollower", "FollowBoard_TabFollower_Text", 210, 400, "tabGroup")])
+    tabs["children"][1]["children"].append(
+        node("Dot", rect((56, 56), (-20, -20), (1, 1)), [image(BTN_RED)], [label("Count", stretch(), size=30, id="dotText")],
+             active=False, id="dot"))
+    yield "FollowBoard", page("FollowBoard", {"type": "OriUI.FollowBoard", "settings": {
+        "tabFollow": {"component": "tabFollow"}, "tabFollower": {"component": "tabFollower"}, "loading": {"component": "loading"},
+        "redPoint": {"object": "dot"}, "redPointLabel": {"component": "dotText"}, "scroll": {"component": "list"}}}, [
+        tabs, list_area("List", "list", "UI/FollowerListItem"), loading_line()])
+
+
+def inform_dialog():
+    def reason(number, y):
+        return node(str(number), rect((700, 100), (0, y)), [
+            image(CELL_BG, True, f"r{number}Img"),
+            {"type": "Engine.Toggle", "settings": {"group": {"component": "reasons"}, "targetGraphic": {"component": f"r{number}Img"}}}], [
+            node("Check", rect((50, 50), (-310, 0)), [image(TAB_ON)], active=False),
+            label("Text", rect((560, 90), (30, 0)), key=f"InformDialog_Reason_{number}_Text", size=38, align=3)])
+    return {"name": "InformDialog", "transform": rect((860, 960)), "components": [
+        {"type": "OriUI.InformDialog", "settings": {"toggleGroup": {"component": "reasons"}, "confirmBtn": {"component": "confirm"},
+                                                    "closeBtn": {"component": "close"}}}], "children": [
+        node("BG", stretch(), [image([0.15, 0.19, 0.24, 1], True)]),
+        label("Title", rect((760, 90), (0, 400)), key="InformDialog_Title_Text", size=46, color=TAB_ON),
+        node("Reasons", rect((760, 560), (0, 40)), [{"type": "Engine.ToggleGroup", "id": "reasons", "settings": {"allowSwitchOff": True}}],
+             [reason(1, 195), reason(2, 65), reason(3, -65), reason(4, -195)]),
+        button("Close", rect((300, 100), (-190, -380)), "InformDialog_Cancel_Text", "close", [0.42, 0.45, 0.5, 1]),
+        button("Confirm", rect((300, 100), (190, -380)), "InformDialog_Confirm_Text", "confirm")]}
+
+
+def main():
+    prefabs = dict(friend_cells())
+    prefabs["SearchHeader"] = search_header()
+    prefabs["FriendBoard"] = friend_board()
+    prefabs.update(chat_list())
+    prefabs.update(chat_rows())
+    prefabs["FriendChatBoard"] = chat_board()
+    prefabs.update(follow_board())
+    prefabs["InformDialog"] = inform_dialog()
+    for name, tree in prefabs.items():
+        (UI / f"{name}.prefab").write_text(json.dumps(tree, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
