@@ -9,6 +9,7 @@
 #include "screens/match/BoardFit.h"
 #include "screens/match/ClickCall.h"
 #include "screens/match/ControlsComponents.h"
+#include "screens/match/EndGameChapterBoard.h"
 #include "screens/match/EndGameComponents.h"
 #include "screens/match/FlagAction.h"
 #include "screens/match/ForbiddenDialog.h"
@@ -21,6 +22,8 @@
 #include "screens/match/PresetPlace.h"
 #include "screens/match/ShowByMode.h"
 #include "screens/match/ShowEffect.h"
+#include "screens/shell/ScreenRoutes.h"
+#include "screens/shell/SettingDialog.h"
 
 namespace Match {
 
@@ -99,6 +102,13 @@ void RegisterBoardEffects() {
       .Setting("Targets", &ShowByMode::Targets);
   ComponentFactory::Register<ShowEffect>("Match.ShowEffect").Setting("effectObject", &ShowEffect::effectObject);
 }
+// The menu's entries to the match screens, and the settings' explanation of
+// the forbidden moves.
+void RegisterRoutes() {
+  Shell::ScreenRoutes::Register("LocalSelectBoard", &LocalSelectBoard::Show);
+  Shell::ScreenRoutes::Register("EndGameChapterBoard", &EndGameChapterBoard::Show);
+  Shell::SettingDialog::ShowForbiddenDialog = &ForbiddenDialog::Show;
+}
 }  // namespace
 
 void RegisterMatchComponents() {
@@ -109,6 +119,7 @@ void RegisterMatchComponents() {
   RegisterBoardEffects();
   RegisterControlsComponents();
   RegisterEndGameComponents();
+  RegisterRoutes();
 }
 
 }  // namespace Match
