@@ -24,10 +24,9 @@ constexpr Opponent kOpponents[] = {
 };
 }  // namespace
 
-// Under the top panel, with the bottom bar's back button.
+// The bottom bar's back button above the choice's own full background.
 void LocalSelectBoard::Show() {
-  if (Shell::ModMenu* menu = Shell::ModMenu::Ins())
-    menu->Cover({"UI/TopPanel", "UI/BottomWithBack", "UI/LocalSelectBoard"}, false, {});
+  if (Shell::ModMenu* menu = Shell::ModMenu::Ins()) menu->Cover({"UI/LocalSelectBoard", "UI/BottomWithBack"}, false, {});
 }
 
 void LocalSelectBoard::Awake() {
