@@ -10,7 +10,6 @@
 
 #include "app/GameOptions.h"
 #include "app/GameStart.h"
-#include "core/CoreComponents.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 #include "engine/Log.h"
@@ -22,6 +21,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
+#include "screens/match/MatchComponents.h"
 #include "screens/shell/MainBoard.h"
 #include "screens/shell/MenuScene.h"
 
@@ -78,7 +78,7 @@ int RunWindow(const Gomoku::GameOptions& options, Clock::time_point launched) {
   Engine::EventPump pump(window);
   Engine::IAudioBackend::Install(options.screenshot.empty() ? Engine::MixerAudioBackend::Open() : nullptr);
   Engine::RegisterUiComponents();
-  CoreComponents::Register();
+  Match::RegisterMatchComponents();
   Engine::DesktopHost::Install();
   Gomoku::GameStart::Configure(options.tv, options.server);
   Shell::MenuScene::Register(design);

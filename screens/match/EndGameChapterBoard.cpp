@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/ComponentFactory.h"
+#include "screens/match/GameBoard.h"
 #include "screens/shell/ModMenu.h"
 #include "ui/lists/SimpleScroller.h"
 
@@ -13,6 +14,11 @@ void EndGameChapterBoard::Show() {
   Shell::ModMenu* menu = Shell::ModMenu::Ins();
   if (!menu) return;
   Group = menu->Cover(UINames, false, {EndGameChapterInfo::Load()});
+  GameBoard::BackToChapters = [] {
+    Shell::ModMenu* menu = Shell::ModMenu::Ins();
+    if (menu && Group) menu->BackTo(Group, true);
+    else if (menu) menu->Back(true);
+  };
 }
 
 void EndGameChapterBoard::OnUIShow(const OriUI::UIArgs& args) {
@@ -26,7 +32,10 @@ void EndGameChapterBoard::OnUIResume(bool fromCover) {
   if (fromCover) ShowList(EndGameChapterInfo::Load());
 }
 
-void EndGameChapterBoard::OnUIClose() { Group.reset(); }
+void EndGameChapterBoard::OnUIClose() {
+  Group.reset();
+  GameBoard::BackToChapters = nullptr;
+}
 
 void EndGameChapterBoard::ShowList(const std::vector<EndGameChapterInfo>& chapters) {
   if (!scroll) return;

@@ -14,6 +14,7 @@
 #include "screens/match/EndGameMapBoard.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/CommonTip.h"
+#include "ui/focus/FocusItem.h"
 
 namespace Match {
 
@@ -41,6 +42,8 @@ void EndGameChapterItem::Refresh() {
   SetShown(goingObj, state == 1);
   SetShown(passedObj, state == 2);
   SetShown(title, state != 0);
+  // The remote starts on the chapter in play, not on the top panel above.
+  if (auto* focus = GetComponent<OriPlugin::Focus::FocusItem>()) focus->FirstFocus = state == 1;
 }
 
 void EndGameChapterItem::OnClick() {

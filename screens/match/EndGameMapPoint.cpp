@@ -1,7 +1,5 @@
 #include "screens/match/EndGameMapPoint.h"
 
-#include "core/CChess.h"
-#include "core/DeskInfo.h"
 #include "core/EndGameLevel.h"
 #include "core/GameInfo.h"
 #include "engine/ComponentFactory.h"
@@ -9,24 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "screens/shell/ModMenu.h"
+#include "screens/match/GameBoard.h"
 #include "ui/util/UiGrey.h"
 
 namespace Match {
-
-namespace {
-
-// The game screen's own opening: the set-up becomes the match controller's
-// and goes to the screen with no desk.
-void ShowGameBoard(std::shared_ptr<GameInfo> info) {
-  Shell::ModMenu* menu = Shell::ModMenu::Ins();
-  if (!menu) return;
-  info->deskInfo = nullptr;
-  CChess::gameInfo = info;
-  menu->Cover({"UI/GameBoard"}, false, {info, std::shared_ptr<DeskInfo>()});
-}
-
-}  // namespace
 
 void EndGameMapPoint::Awake() {
   if (auto* button = gameObject()->GetComponent<Engine::Button>()) button->onClick.AddListener([this] { Click(); });
@@ -50,7 +34,7 @@ bool EndGameMapPoint::Clickable() const {
 }
 
 void EndGameMapPoint::Click() {
-  if (Clickable()) ShowGameBoard(GameInfo::LocalEndGame(level, false));
+  if (Clickable()) GameBoard::Show(GameInfo::LocalEndGame(level, false), nullptr);
 }
 
 void EndGameMapPoint::Register() {

@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "screens/match/BoardFit.h"
+#include "screens/match/ChatDialog.h"
+#include "screens/match/DrawLimitNum.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
@@ -275,7 +277,7 @@ void GameBoard::OnDrawClick() {
       CChess* c = self ? self->chess() : nullptr;
       if (!resp.Success() || !c) return;
       c->NowPlayer().DrawCount += 1;
-      if (RefreshDrawCounter) RefreshDrawCounter();
+      if (DrawLimitNum* counter = DrawLimitNum::Ins()) counter->Refresh();
       Shell::CommonTip::Show(LocalizedUtil::t("GAME_BOARD_ON_DRAW_CLICK"));
     });
   }, nullptr);
@@ -323,9 +325,7 @@ void GameBoard::PaidHint(int mv) {
   c->HintMove(mv);
 }
 
-void GameBoard::OnChatBtnClick() {
-  if (OpenChat) OpenChat();
-}
+void GameBoard::OnChatBtnClick() { ChatDialog::Show(); }
 
 void GameBoard::OnShareClick() { Shell::CommonTip::Show(LocalizedUtil::t("MAIN_BOARD_ON_SHOP_CLICK")); }
 

@@ -38,10 +38,6 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   // Back to the endgame chapter list after a chapter's last level; served by
   // the chapter screen. Without it the match screen closes.
   static inline std::function<void()> BackToChapters;
-  // The in-match controls' own screens: the preset chat dialog's opener and
-  // the draw counter's refresh, served by them.
-  static inline std::function<void()> OpenChat;
-  static inline std::function<void()> RefreshDrawCounter;
 
   Engine::Ref<Engine::GameObject> boardArea;  // the board template is placed here
   Engine::Ref<PlayerInfoItem> playerInfoItemBottom, playerInfoItemTop;

@@ -24,15 +24,9 @@ constexpr Opponent kOpponents[] = {
 };
 }  // namespace
 
-// The top panel goes above the choice once the shell has one.
+// The bottom bar's back button above the choice's own full background.
 void LocalSelectBoard::Show() {
-  Shell::ModMenu* menu = Shell::ModMenu::Ins();
-  if (!menu) return;
-  std::vector<std::string> names;
-  for (const char* name : {"UI/Bottom", "UI/TopPanel"})
-    if (OriUI::UIMod<>::GetTemplate(name)) names.emplace_back(name);
-  names.emplace_back("UI/LocalSelectBoard");
-  menu->Cover(names, false, {});
+  if (Shell::ModMenu* menu = Shell::ModMenu::Ins()) menu->Cover({"UI/LocalSelectBoard", "UI/BottomWithBack"}, false, {});
 }
 
 void LocalSelectBoard::Awake() {

@@ -1,5 +1,5 @@
-#include "screens/match/MatchComponents.h"
 
+#include "client/NetworkModule.h"
 #include "core/CoreComponents.h"
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
@@ -7,21 +7,30 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/match/BoardFit.h"
+#include "screens/match/BookBoard.h"
 #include "screens/match/ClickCall.h"
 #include "screens/match/ControlsComponents.h"
+#include "screens/match/EndGameChapterBoard.h"
 #include "screens/match/EndGameComponents.h"
-#include "screens/match/LobbyComponents.h"
 #include "screens/match/FlagAction.h"
 #include "screens/match/ForbiddenDialog.h"
 #include "screens/match/GameBoard.h"
 #include "screens/match/GameOverItem.h"
 #include "screens/match/IsOrNotForbidden.h"
+#include "screens/match/LobbyComponents.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
+#include "screens/match/MatchComponents.h"
+#include "screens/match/MatchEntries.h"
+#include "screens/match/OnlineSelectBoard.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
 #include "screens/match/ShowByMode.h"
 #include "screens/match/ShowEffect.h"
+#include "screens/shell/MainBoard.h"
+#include "screens/shell/ModMenu.h"
+#include "screens/shell/ScreenRoutes.h"
+#include "screens/shell/SettingDialog.h"
 
 namespace Match {
 
@@ -100,6 +109,22 @@ void RegisterBoardEffects() {
       .Setting("Targets", &ShowByMode::Targets);
   ComponentFactory::Register<ShowEffect>("Match.ShowEffect").Setting("effectObject", &ShowEffect::effectObject);
 }
+// The menu's entries to the match screens, and the settings' explanation of
+// the forbidden moves.
+void RegisterRoutes() {
+  Shell::ScreenRoutes::Register("LocalSelectBoard", &LocalSelectBoard::Show);
+  Shell::ScreenRoutes::Register("EndGameChapterBoard", &EndGameChapterBoard::Show);
+  Shell::ScreenRoutes::Register("OnlineSelectBoard", &OnlineSelectBoard::Show);
+  Shell::ScreenRoutes::Register("BookBoard", &BookBoard::Show);
+  Shell::SettingDialog::ShowForbiddenDialog = &ForbiddenDialog::Show;
+  // The link's seats: a seat taken, a resumed desk or an accepted invitation
+  // opens the game screen; leaving for the menu closes what covers it.
+  NetworkModule::screens.OpenGame = &GameBoard::Show;
+  NetworkModule::screens.BackToMenu = [] {
+    if (Shell::MainBoard::Group) Shell::ModMenu::Ins()->BackTo(Shell::MainBoard::Group, true);
+  };
+  ServeInvitations();
+}
 }  // namespace
 
 void RegisterMatchComponents() {
@@ -111,6 +136,7 @@ void RegisterMatchComponents() {
   RegisterControlsComponents();
   RegisterEndGameComponents();
   RegisterLobbyComponents();
+  RegisterRoutes();
 }
 
 }  // namespace Match

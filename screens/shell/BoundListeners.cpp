@@ -1,7 +1,6 @@
 #include "screens/shell/BoundListeners.h"
 
 #include "engine/ui/Selectable.h"
-#include "screens/shell/ModMenu.h"
 
 namespace Shell {
 
@@ -11,12 +10,6 @@ void BoundListeners::Click(Engine::Button* button, std::function<void()> onClick
 
 void BoundListeners::Change(Engine::Toggle* toggle, std::function<void(bool)> onChange) {
   if (toggle) changes_.emplace_back(toggle, toggle->onValueChanged.AddListener(std::move(onChange)));
-}
-
-void BoundListeners::Back(Engine::Button* button) {
-  Click(button, [] {
-    if (ModMenu* menu = ModMenu::Ins()) menu->Back(true);
-  });
 }
 
 void BoundListeners::Clear() {

@@ -24,8 +24,6 @@ class BoundListeners {
   // A missing control binds nothing.
   void Click(Engine::Button* button, std::function<void()> onClick);
   void Change(Engine::Toggle* toggle, std::function<void(bool)> onChange);
-  // The button closes the main stack's top group (its dialog).
-  void Back(Engine::Button* button);
   void Clear();
 
  private:

@@ -31,7 +31,6 @@ void ChooseLangDialog::OnUIShow(const OriUI::UIArgs&) {
     if (auto* look = toggle->GetComponent<SettingToggle>()) look->Refresh();
   }
   listeners_.Click(switchButton.Get(), [this] { OnSwitchClick(); });
-  listeners_.Back(closeButton.Get());
   if (AdsModule* ads = Client::Ins() ? Client::Ins()->Ads : nullptr) ads->ShowBanner("");
 }
 

@@ -8,6 +8,4 @@ void IntroDialog::Show() {
   if (ModMenu* menu = ModMenu::Ins()) menu->Overlay(UINames, {});
 }
 
-void IntroDialog::OnUIShow(const OriUI::UIArgs&) { listeners_.Back(closeButton.Get()); }
-
 }  // namespace Shell

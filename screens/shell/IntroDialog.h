@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "screens/shell/BoundListeners.h"
 #include "ui/stack/UIBehaviour.h"
 
 namespace Engine {
@@ -20,15 +19,9 @@ class IntroDialog : public OriUI::UIBehaviour {
   static inline const std::vector<std::string> UINames = {"UI/AlphaBG", "UI/IntroDialog"};
 
   Engine::Ref<Engine::RectTransform> transNative;
-  Engine::Ref<Engine::Button> closeButton;
+  Engine::Ref<Engine::Button> closeButton;  // closes by its back button
 
   static void Show();
-
-  void OnUIShow(const OriUI::UIArgs& args) override;
-  void OnUIClose() override { listeners_.Clear(); }
-
- private:
-  BoundListeners listeners_;
 };
 
 }  // namespace Shell

@@ -85,10 +85,7 @@ void MainBoard::OnBookClick() {
 void MainBoard::OnLocalGameClick() { ScreenRoutes::Open("LocalSelectBoard"); }
 void MainBoard::OnEndGameClick() { ScreenRoutes::Open("EndGameChapterBoard"); }
 void MainBoard::OnSettingClick() { ScreenRoutes::Open("SettingDialog"); }
-void MainBoard::OnStoreClick() {
-  Client* client = Running();
-  ScreenRoutes::Open(client && client->Config->TVMode() ? "StoreBoard" : "StoreDialog");
-}
+void MainBoard::OnStoreClick() { ScreenRoutes::Open("Store"); }
 void MainBoard::OnGuideMobileClick() { ScreenRoutes::Open("GuideMobileDialog"); }
 void MainBoard::ADClick() { ConnectDialog::Show(WatchVideo); }
 

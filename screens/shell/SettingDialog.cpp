@@ -115,7 +115,6 @@ void SettingDialog::Listen() {
   });
   listeners_.Click(introButton.Get(), [this] { OnIntroClick(); });
   listeners_.Click(langButton.Get(), [this] { OnSwitchLangClick(); });
-  listeners_.Back(closeButton.Get());
 }
 
 void SettingDialog::ShowPieceType(bool tap) {

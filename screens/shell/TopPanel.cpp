@@ -20,10 +20,7 @@ namespace {
 
 PlayerModule* Player() { return Client::Ins() ? Client::Ins()->Player : nullptr; }
 
-void OpenStore() {
-  Client* client = Client::Ins();
-  ScreenRoutes::Open(client && client->Config->TVMode() ? "StoreBoard" : "StoreDialog");
-}
+void OpenStore() { ScreenRoutes::Open("Store"); }
 
 void AddCoins() {
   Client* client = Client::Ins();

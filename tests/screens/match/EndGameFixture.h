@@ -2,8 +2,8 @@
 // The endgame screens on the game's own templates and text tables: a real
 // client started against the scriptable host, the shell's two stacks on a
 // canvas of the phone's design size, the match screens' components, an
-// event system for injected touches, the stand-in game screen, and frames
-// on a manual clock.
+// event system for injected touches, the real game screen, and frames on a
+// manual clock.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "client/ClientConfig.h"
-#include "core/services/LocalText.h"
-#include "core/CoreComponents.h"
+#include "core/CChess.h"
 #include "core/EndGameChapter.h"
+#include "core/EndGameLevel.h"
+#include "core/GameInfo.h"
+#include "core/services/LocalText.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,13 +24,13 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/json/JObject.h"
 #include "framework/localization/LocalizedComponents.h"
-#include "screens/match/EndGameComponents.h"
 #include "screens/match/EndGameMapBoard.h"
 #include "screens/match/EndGameMapPoint.h"
+#include "screens/match/GameBoard.h"
+#include "screens/match/MatchComponents.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ShellComponents.h"
 #include "tests/client/ClientFixture.h"
-#include "tests/screens/match/GameBoardStandIn.h"
 #include "tests/screens/shell/ShellScene.h"
 
 namespace Gomoku::Test {
@@ -44,10 +46,7 @@ class EndGameFixture : public ClientTest {
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
-    CoreComponents::Register();
-    Match::RegisterEndGameComponents();
-    GameBoardStandIn::Reset();
-    GameBoardStandIn::Install();
+    Match::RegisterMatchComponents();
     ClientConfig::TVModeOption = tv;
     UseLanguage(OriPlugin::Localization::LanguageEnum::en);
     LocalText::Install(
@@ -74,9 +73,7 @@ class EndGameFixture : public ClientTest {
 
   void TearDown() override {
     if (Client* client = Client::Ins()) client->Destroy();
-    GameBoardStandIn::Uninstall();
     LocalText::Install({}, {});
-    GameBoardStandIn::Reset();
     ClientConfig::TVModeOption.reset();
     CChess::gameInfo.reset();
     ClientTest::TearDown();
@@ -88,6 +85,10 @@ class EndGameFixture : public ClientTest {
   }
 
   static PlayerModule& Player() { return *Client::Ins()->Player; }
+  // The match the open game screen plays; none without the screen.
+  static std::shared_ptr<GameInfo> ShownGame() {
+    return Match::GameBoard::Ins() ? Match::GameBoard::Ins()->gameInfo : nullptr;
+  }
   // Stores a chapter's current level as the player module keeps it.
   static void SetProgress(int chapter, int level) {
     Player().UnlockedEndGame().Set(std::to_string(chapter), level);

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/CoreComponents.h"
 #include "core/EndGameChapter.h"
 #include "core/services/LocalText.h"
 #include "engine/DataFolders.h"
@@ -16,10 +15,9 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedDict.h"
 #include "screens/match/EndGameChapterBoard.h"
-#include "screens/match/EndGameComponents.h"
 #include "screens/match/EndGameMapBoard.h"
+#include "screens/match/MatchComponents.h"
 #include "screens/shell/ShellComponents.h"
-#include "tests/screens/match/GameBoardStandIn.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/support/OffscreenWindow.h"
@@ -47,10 +45,8 @@ class EndGamePicturesTest : public OffscreenWindowTest {
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
-    CoreComponents::Register();
-    Match::RegisterEndGameComponents();
+    Match::RegisterMatchComponents();
     OriUI::UiGrey::Init();
-    GameBoardStandIn::Install();
     LocalText::Install(
         [](std::string_view key, const std::vector<std::string>& args) {
           using OriPlugin::Localization::FormatArg;
@@ -65,7 +61,6 @@ class EndGamePicturesTest : public OffscreenWindowTest {
     folder_ = kept ? std::filesystem::path(kept) : temp_.Path();
   }
   void TearDown() override {
-    GameBoardStandIn::Uninstall();
     LocalText::Install({}, {});
     OffscreenWindowTest::TearDown();
   }

@@ -111,7 +111,7 @@ TEST_F(EndGameScreensTest, AnOpenChapterOpensItsMapAtTheCurrentLevel) {
   EXPECT_GT(ScreenOf(Point(8)).y, 0);
   // A tap on a level not yet reached opens nothing.
   Tap(ScreenOf(Point(9)));
-  EXPECT_EQ(GameBoardStandIn::shows, 0);
+  EXPECT_FALSE(ShownGame());
 }
 
 TEST_F(EndGameScreensTest, ALockedChapterIsRefusedWithoutCoinsAndOpensForThem) {
@@ -179,10 +179,9 @@ TEST_F(EndGameScreensTest, ALevelWonOnItsBookLineStoresTheProgressAndOpensTheNex
   OpenChapters();
   Tap(ScreenOf(*Cell(1)));
   Tap(ScreenOf(Point(1)));
-  ASSERT_EQ(GameBoardStandIn::shows, 1);
-  ASSERT_TRUE(GameBoardStandIn::hadDeskArg);
-  EXPECT_FALSE(GameBoardStandIn::shownDesk);
-  const std::shared_ptr<GameInfo> info = GameBoardStandIn::shownInfo;
+  const std::shared_ptr<GameInfo> info = ShownGame();
+  ASSERT_TRUE(info);
+  EXPECT_FALSE(Match::GameBoard::Ins()->deskInfo);
   EXPECT_EQ(CChess::gameInfo, info);
   EXPECT_EQ(info->Mode, GameMode::LocalEndGame);
   auto level = std::dynamic_pointer_cast<EndGameLevel>(info->Record);
@@ -201,9 +200,11 @@ TEST_F(EndGameScreensTest, ALevelWonOnItsBookLineStoresTheProgressAndOpensTheNex
   }
   ASSERT_EQ(chess->State, GameState::End);
   EXPECT_EQ(chess->WinSide, 0);
-  EXPECT_EQ(GameBoardStandIn::wins, 1);
+  EXPECT_EQ(Player().LocalCoinRecord()["win"].OptInt(0), 1) << "the level's win is settled once";
   EXPECT_NE(StoredProgress().find(R"("1":2)"), std::string::npos) << StoredProgress();
 
+  Run(1.5f);
+  menu->Back(true);  // the result dialog
   menu->Back(true);  // the game screen closes; the map comes back
   Run(0.1f);
   ASSERT_TRUE(Map());

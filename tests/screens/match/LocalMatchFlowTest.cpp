@@ -3,8 +3,6 @@
 // two-player game lost on a forbidden black stone, and the paid hint with
 // and without a move to give. Taps go through the event system on the
 // game's own templates; the clock is the manual one.
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -15,54 +13,13 @@
 #include "framework/security/EncryptedPrefs.h"
 #include "screens/match/ForbiddenDialog.h"
 #include "screens/match/LocalSelectBoard.h"
-#include "core/BoardGrid.h"
+#include "tests/screens/match/Coach.h"
 #include "tests/screens/match/MatchScreenFixture.h"
 
 namespace Gomoku::Test {
 namespace {
 
 using OriPlugin::Localization::LocalizedUtil;
-
-// The player's stone by a plain line count: the own five first, then the
-// opponent's five blocked, then the strongest mix of attack and defence.
-double LineValue(const BoardGrid& board, int x, int y, int color) {
-  double value = 0;
-  const int dirs[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-  for (const auto& d : dirs) {
-    int run = 0, open = 0;
-    for (int sign : {1, -1}) {
-      int cx = x + sign * d[0], cy = y + sign * d[1];
-      while (cx >= 0 && cx < 15 && cy >= 0 && cy < 15 && board[cx][cy] == color) {
-        ++run;
-        cx += sign * d[0];
-        cy += sign * d[1];
-      }
-      if (cx >= 0 && cx < 15 && cy >= 0 && cy < 15 && board[cx][cy] == 0) ++open;
-    }
-    if (run >= 4) value += 1e7;
-    else if (run == 3) value += open == 2 ? 1e5 : open == 1 ? 1e4 : 0;
-    else if (run == 2) value += open == 2 ? 5e3 : open == 1 ? 500 : 0;
-    else if (run == 1) value += open == 2 ? 100 : open == 1 ? 10 : 0;
-    else value += open;
-  }
-  return value;
-}
-
-std::pair<int, int> CoachMove(const CChess& chess, int color) {
-  const BoardGrid& board = chess.Pos->PieceBoard;
-  std::pair<int, int> best{7, 7};
-  double bestValue = -1;
-  for (int x = 0; x < 15; ++x)
-    for (int y = 0; y < 15; ++y) {
-      if (board[x][y] != 0) continue;
-      const double value = LineValue(board, x, y, color) + 0.8 * LineValue(board, x, y, -color) - 0.01 * (std::abs(x - 7) + std::abs(y - 7));
-      if (value > bestValue) {
-        bestValue = value;
-        best = {x, y};
-      }
-    }
-  return best;
-}
 
 class LocalMatchFlowTest : public MatchScreenTest {
  protected:
@@ -113,7 +70,7 @@ TEST_F(LocalMatchFlowTest, FromTheChoiceToEachStrengthAndBackThroughTheResult) {
     ASSERT_TRUE(Node("LocalGameOverDialog"));
     EXPECT_TRUE(Node(won ? "LocalWin" : drawn ? "Draw" : "LocalLose"));
     EXPECT_EQ(Node("CoinAdd")->GetComponent<Engine::Text>()->text(), won ? "+100" : "+0");
-    EXPECT_EQ(audio.sfx.played.back(), won ? "Sound/Win" : drawn ? "Sound/Draw" : "Sound/Lose");
+    EXPECT_EQ(LastSound(), won ? "Win" : drawn ? "Draw" : "Lose");
     Run(2.0f);
     EXPECT_EQ(Player().Coin(), coins + (won ? 100 : 0)) << "the reward is added once";
     EXPECT_EQ(Counted("win"), counted + (won ? 1 : 0));
@@ -153,7 +110,7 @@ TEST_F(LocalMatchFlowTest, ATwoPlayerGameEndsOnAForbiddenBlackStoneAndTheRuleExp
   EXPECT_FALSE(Node("BlackWin"));
   EXPECT_EQ(Node("RedWin")->transform()->Find("Desc")->gameObject()->GetComponent<Engine::Text>()->text(),
             "Black played a forbidden point");
-  EXPECT_EQ(audio.sfx.played.back(), "Sound/Lose") << "the own player holds black";
+  EXPECT_EQ(LastSound(), "Lose") << "the own player holds black";
   EXPECT_EQ(Player().Coin(), 0);
   Tap("CloseBtn");
 

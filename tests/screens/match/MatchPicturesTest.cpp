@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/CChess.h"
+#include "core/CChessRecord.h"
 #include "core/GameInfo.h"
 #include "engine/DataFolders.h"
 #include "engine/Random.h"
@@ -100,7 +102,7 @@ TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {
       Open(preset, lang);
       Match::LocalSelectBoard::Show();
       auto picture = Draw("LocalSelectBoard-" + tag + ".png", 0.1f);
-      EXPECT_TRUE(Near(picture.At(4, 4), kRoom, 4)) << tag;
+      EXPECT_TRUE(Near(picture.At(4, cy), kRoom, 4)) << tag;  // beside the cards, above the back bar
 
       Open(preset, lang);
       auto opponent = std::make_shared<PlayerInfo>();
@@ -135,6 +137,16 @@ TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {
 
       Match::ForbiddenTipDialog::Show();
       Draw("ForbiddenTipDialog-" + tag + ".png", 0.1f);
+
+      // A replay three moves in, with its controls and move count.
+      Open(preset, lang);
+      const std::vector<int> moves = {7 * 256 + 7, 8 * 256 + 8, 6 * 256 + 7, 9 * 256 + 9, 5 * 256 + 7};
+      Match::GameBoard::Show(GameInfo::ViewRecord(std::make_shared<CChessRecord>("255", moves, GameResult::Draw, -1),
+                                                  nullptr, nullptr, false),
+                             nullptr);
+      Engine::Runtime::Tick(1.0f / 60);
+      for (int i = 0; i < 3; ++i) CChess::Ins()->NextMove();
+      Draw("GameBoard-replay-" + tag + ".png", 0.3f);
     }
   }
 }

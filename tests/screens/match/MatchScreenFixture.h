@@ -14,6 +14,7 @@
 #include "core/GameInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -25,6 +26,7 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "screens/match/GameBoard.h"
 #include "screens/match/MatchComponents.h"
+#include "screens/shell/AudioManager.h"
 #include "screens/shell/ShellComponents.h"
 #include "tests/client/ServiceFixture.h"
 #include "tests/screens/shell/ShellScene.h"
@@ -47,7 +49,9 @@ class MatchScreenTest : public ServiceTest {
     Match::RegisterMatchComponents();
     UseLanguage(OriPlugin::Localization::LanguageEnum::en);
     Started();
+    Engine::IAudioBackend::Install(sound_);
     Open({1080, 1920});
+    Shell::AudioManager::Create();
   }
 
   void TearDown() override {
@@ -55,6 +59,7 @@ class MatchScreenTest : public ServiceTest {
     CChess::gameInfo.reset();
     Defines::UndoCostTip = Defines::EndUndoCostTip = Defines::ForbiddenTip = true;
     ServiceTest::TearDown();
+    Engine::IAudioBackend::Install(nullptr);
     Engine::Time::SetClock(nullptr);
   }
 
@@ -104,7 +109,10 @@ class MatchScreenTest : public ServiceTest {
   PlayerModule& Player() const { return *Client::Ins()->Player; }
   int Counted(const char* coinEvent) const { return Player().LocalCoinRecord()[coinEvent].OptInt(0); }
 
-  FakeAudioManager audio;
+  // The name of the last clip the window's sound played; none before the first.
+  std::string LastSound() const {
+    return sound_->PlayedClips().empty() ? std::string() : sound_->PlayedClips().back().clip;
+  }
 
  private:
   static Engine::GameObject* FindIn(Engine::Transform* under, const std::string& name) {
@@ -118,6 +126,7 @@ class MatchScreenTest : public ServiceTest {
   }
 
   std::shared_ptr<Engine::ManualClock> clock_;
+  std::shared_ptr<Engine::NullAudioBackend> sound_ = std::make_shared<Engine::NullAudioBackend>();
   Engine::EventSystem* events_ = nullptr;
   Engine::GameObject* canvas_ = nullptr;
   ShellScene scene_{};

@@ -91,13 +91,13 @@ TEST_F(RemoteTest, TheMapStartsOnTheCurrentLevelFollowsTheFocusAndOkOpensAReache
   Run(2);
   EXPECT_NEAR(MapY(), FocusTarget(above), 1);
   Key(Engine::KeyCode::Return);  // not reached yet: nothing opens
-  EXPECT_EQ(GameBoardStandIn::shows, 0);
+  EXPECT_FALSE(ShownGame());
 
   Key(Engine::KeyCode::DownArrow);
   ASSERT_EQ(FocusedLevel(), 8);
   Key(Engine::KeyCode::Return);
-  ASSERT_EQ(GameBoardStandIn::shows, 1);
-  EXPECT_EQ(std::dynamic_pointer_cast<EndGameLevel>(GameBoardStandIn::shownInfo->Record)->Index, 8);
+  ASSERT_TRUE(ShownGame());
+  EXPECT_EQ(std::dynamic_pointer_cast<EndGameLevel>(ShownGame()->Record)->Index, 8);
 }
 
 TEST_F(RemoteTest, OkTwiceOnTheBoardPlacesTheStoneOfTheSideToMove) {

@@ -24,6 +24,7 @@
 #include "screens/shell/MainBGManager.h"
 #include "screens/shell/QuitGameInAndorid.h"
 #include "screens/shell/ScreenRoutes.h"
+#include "screens/shell/SettingDialog.h"
 #include "screens/shell/TopPanel.h"
 #include "tests/screens/shell/MenuFixture.h"
 
@@ -78,30 +79,44 @@ class MainBoardTest : public MenuSceneTest {
 };
 
 TEST_F(MainBoardTest, EachEntryOpensItsScreenBehindTheLogInGateWhereItNeedsOneOrTellsItIsComing) {
+  enum class Opens { Gate, Coming, Settings };  // the match screens are the match module's routes
   struct Case {
     const char* entry;
-    bool gate;  // needs the game server
+    Opens opens;
   };
   const std::string coming = LocalizedUtil::t(Shell::LString::SCREEN_COMING);
-  for (const Case& c : {Case{"Online", true}, Case{"Friend", true}, Case{"Follow", true}, Case{"Book", true},
-                        Case{"FreeCoins", true}, Case{"LocalGame", false}, Case{"EndGame", false},
-                        Case{"Store", false}, Case{"Setting", false}}) {
+  for (const Case& c : {Case{"Online", Opens::Gate}, Case{"Friend", Opens::Gate}, Case{"Follow", Opens::Gate},
+                        Case{"Book", Opens::Gate}, Case{"FreeCoins", Opens::Gate}, Case{"Store", Opens::Gate},
+                        Case{"LocalGame", Opens::Coming}, Case{"EndGame", Opens::Coming},
+                        Case{"Setting", Opens::Settings}}) {
     if (Shell::CommonTip::Ins()) Shell::CommonTip::Ins()->Content->SetText("");
     auto* button = OnMenu<Engine::Button>(std::string("Entries/") + c.entry);
     ASSERT_TRUE(button) << c.entry;
     button->Press();
     Frames(1);
-    if (c.gate) {
-      EXPECT_TRUE(OnTop<Shell::ConnectDialog>()) << c.entry;
-      EXPECT_EQ(Toast(), "") << c.entry;
-      BackToTheMenu();
-    } else {
-      EXPECT_EQ(ModMenu::Ins()->TopGroup(), MainBoard::Group) << c.entry;
-      EXPECT_EQ(Toast(), coming) << c.entry;
+    switch (c.opens) {
+      case Opens::Gate:
+        EXPECT_TRUE(OnTop<Shell::ConnectDialog>()) << c.entry;
+        EXPECT_EQ(Toast(), "") << c.entry;
+        BackToTheMenu();
+        break;
+      case Opens::Settings:
+        EXPECT_TRUE(OnTop<Shell::SettingDialog>()) << c.entry;
+        EXPECT_EQ(Toast(), "") << c.entry;
+        BackToTheMenu();
+        break;
+      case Opens::Coming:
+        EXPECT_EQ(ModMenu::Ins()->TopGroup(), MainBoard::Group) << c.entry;
+        EXPECT_EQ(Toast(), coming) << c.entry;
     }
   }
   EXPECT_FALSE(Shell::ScreenRoutes::Exists("LocalSelectBoard"));
   EXPECT_TRUE(Shell::ScreenRoutes::Exists("GuideMobileDialog"));
+  Shell::ScreenRoutes::Register("LocalSelectBoard", [] { Shell::CommonTip::Show("local choice"); });
+  OnMenu<Engine::Button>("Entries/LocalGame")->Press();
+  Frames(1);
+  EXPECT_EQ(Toast(), "local choice") << "a registered route serves the entry";
+  Shell::ScreenRoutes::Register("LocalSelectBoard", nullptr);
 }
 
 TEST_F(MainBoardTest, TheFreeCoinsLabelCountsDownInMinutesAndSecondsThenOffersTheCoins) {

@@ -245,7 +245,7 @@ TEST_F(ModMenuTest, ALanguageSwitchStoresTheChoiceAndRestartsIntoIt) {
   choice->zht->SetIsOn(true);
   choice->switchButton->Press();
   EXPECT_EQ(EncryptedPrefs::GetString("lang", ""), "zht");
-  EXPECT_FALSE(menu->TopGroup());  // closed before the fade
+  EXPECT_EQ(menu->TopGroup(), MainBoard::Group);  // the choice closed before the fade
   EXPECT_EQ(scenes, 1);            // the restart waits for the black screen
   ASSERT_TRUE(PumpUntil([&] { return scenes == 2 && Client::IsInited(); }));
   Frames(2);
