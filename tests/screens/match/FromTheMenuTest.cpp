@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "client/NetworkModule.h"
 #include "core/CChess.h"
 #include "core/EndGameLevel.h"
 #include "core/GameInfo.h"
@@ -23,6 +24,7 @@
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
 #include "screens/match/MatchComponents.h"
+#include "screens/shell/ScreenRoutes.h"
 #include "tests/screens/match/Coach.h"
 #include "tests/screens/shell/MenuFixture.h"
 
@@ -142,6 +144,23 @@ TEST_F(FromTheMenuTest, TheEndgameEntryLeadsThroughAChapterAndALevelToThePuzzleO
   BackKey();
   EXPECT_TRUE(OnTop<Match::EndGameChapterItem>());
   BackKey();
+  EXPECT_EQ(ModMenu::Ins()->TopGroup(), MainBoard::Group);
+}
+
+// Every entry of the menu leads to a screen of the game once the match
+// screens are registered, and the link's seats open the game screen and lead
+// back to the menu.
+TEST_F(FromTheMenuTest, EveryEntryHasItsScreenAndTheLinkOpensTheGameScreenAndLeadsBack) {
+  for (const char* screen : {"OnlineSelectBoard", "FriendBoard", "FollowBoard", "BookBoard", "LocalSelectBoard",
+                             "EndGameChapterBoard", "SettingDialog", "Store", "GuideMobileDialog"})
+    EXPECT_TRUE(Shell::ScreenRoutes::Exists(screen)) << screen;
+  ASSERT_TRUE(NetworkModule::screens.OpenGame);
+  NetworkModule::screens.OpenGame(GameInfo::LocalPvp(), nullptr);
+  Frames(2);
+  EXPECT_TRUE(OnTop<Match::GameBoard>());
+  ASSERT_TRUE(NetworkModule::screens.BackToMenu);
+  NetworkModule::screens.BackToMenu();
+  Frames(2);
   EXPECT_EQ(ModMenu::Ins()->TopGroup(), MainBoard::Group);
 }
 
