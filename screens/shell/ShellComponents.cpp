@@ -18,6 +18,7 @@
 #include "screens/shell/GuideBtnShow.h"
 #include "screens/shell/GuideMobileDialog.h"
 #include "screens/shell/InformDialog.h"
+#include "screens/shell/KBPassUI.h"
 #include "screens/shell/KibuAdDialog.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/MainBGManager.h"
@@ -220,6 +221,33 @@ void RegisterReports() {
       .Setting("BtnClose", &InformDialog::BtnClose);
 }
 
+void RegisterAccount() {
+  using Engine::ComponentFactory;
+  auto dialog = ComponentFactory::Register<KBPassUI>("OriUI.KBPassUI");
+  for (auto [name, field] : {std::pair{"goUserAgreement", &KBPassUI::goUserAgreement}, {"goLogin", &KBPassUI::goLogin},
+                             {"goRegister", &KBPassUI::goRegister}, {"goFindPassword", &KBPassUI::goFindPassword},
+                             {"goBindCard", &KBPassUI::goBindCard},
+                             {"goFindPasswordButton", &KBPassUI::goFindPasswordButton},
+                             {"goArgeementTip", &KBPassUI::goArgeementTip}})
+    dialog.Setting(name, field);
+  for (auto [name, field] :
+       {std::pair{"inpLoginUserName", &KBPassUI::inpLoginUserName}, {"inpLoginPassword", &KBPassUI::inpLoginPassword},
+        {"inpRegisterUserName", &KBPassUI::inpRegisterUserName},
+        {"inpRegisterPassword", &KBPassUI::inpRegisterPassword}, {"inpRegisterCheck", &KBPassUI::inpRegisterCheck},
+        {"inpCardName", &KBPassUI::inpCardName}, {"inpCardID", &KBPassUI::inpCardID}})
+    dialog.Setting(name, field);
+  for (auto [name, field] :
+       {std::pair{"btnLogin", &KBPassUI::btnLogin}, {"btnQuickLogin", &KBPassUI::btnQuickLogin},
+        {"btnToRegister", &KBPassUI::btnToRegister}, {"btnFindPassword", &KBPassUI::btnFindPassword},
+        {"btnRegister", &KBPassUI::btnRegister}, {"btnToLogin", &KBPassUI::btnToLogin},
+        {"btnUserAgreement", &KBPassUI::btnUserAgreement}, {"btnBindCard", &KBPassUI::btnBindCard},
+        {"btnFindPasswordBack", &KBPassUI::btnFindPasswordBack}, {"btnReadAgreement", &KBPassUI::btnReadAgreement},
+        {"btnAgree", &KBPassUI::btnAgree}, {"btnDisagree", &KBPassUI::btnDisagree}, {"btnClose", &KBPassUI::btnClose}})
+    dialog.Setting(name, field);
+  dialog.Setting("imgQRCode", &KBPassUI::imgQRCode).Setting("txtTip", &KBPassUI::txtTip);
+  KBPassUI::Hook();
+}
+
 }  // namespace
 
 void RegisterShellComponents() {
@@ -247,6 +275,7 @@ void RegisterShellComponents() {
   RegisterStore();
   RegisterAdverts();
   RegisterReports();
+  RegisterAccount();
   RegisterSettingsComponents();
 }
 

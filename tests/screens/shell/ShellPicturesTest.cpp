@@ -32,6 +32,7 @@
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/InformDialog.h"
 #include "screens/shell/IntroDialog.h"
+#include "screens/shell/KBPassUI.h"
 #include "screens/shell/KibuAdDialog.h"
 #include "screens/shell/MainBoard.h"
 #include "screens/shell/PostDialog.h"
@@ -284,6 +285,40 @@ TEST_F(ShellPicturesTest, SettingsLanguageAndDescriptionAtBothPresetsInEveryLang
         const int cx = preset.width / 2, cy = preset.height / 2;
         EXPECT_TRUE(Near(picture.At(cx - dialog.halfWidth + 6, cy + dialog.halfHeight - 6), kPanel)) << file;
         EXPECT_TRUE(Near(picture.At(4, 4), {51, 61, 71, 255}, 4)) << file;  // the backdrop
+      }
+    }
+  }
+}
+
+// The account-centre dialog's five pages, its panel seen just inside its
+// upper left corner; on TV with the age notice under them.
+TEST_F(ShellPicturesTest, AccountDialogPagesAtBothPresetsInEveryLanguage) {
+  using Page = void (Shell::KBPassUI::*)();
+  const std::pair<const char*, Page> pages[] = {{"Login", &Shell::KBPassUI::ShowLogin},
+                                                {"Register", &Shell::KBPassUI::ShowRegister},
+                                                {"BindCard", &Shell::KBPassUI::ShowBindCard},
+                                                {"FindPassword", &Shell::KBPassUI::DoFindPassword},
+                                                {"UserAgreement", &Shell::KBPassUI::ShowUserAgreement}};
+  for (const Preset& preset : kPresets) {
+    for (LanguageEnum lang : kLanguages) {
+      for (const auto& [name, show] : pages) {
+        Open(preset, lang);
+        Shell::KBPassUI::Show("app", nullptr, false);
+        auto* dialog = TopScreen<Shell::KBPassUI>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->inpLoginUserName->SetText("player_one");
+        dialog->inpLoginPassword->SetText("secret_pw");
+        dialog->inpCardName->SetText("张三");
+        (dialog->*show)();
+        dialog->goFindPasswordButton->SetActive(true);  // as in a build for China
+        dialog->goArgeementTip->SetActive(true);
+        if (std::string(name) == "FindPassword")  // the TV's page; a phone opens the browser
+          dialog->imgQRCode->SetTexture(OriPlugin::QR::QRGenerator::EncodeString("https://kibu.example/reset"));
+        dialog->txtTip->gameObject()->SetActive(std::string(preset.name) == "tv");
+        const std::string file = std::string("KBPass") + name + "-" + Tag(preset, lang) + ".png";
+        const auto picture = Draw(file, 0.1f);
+        const int cx = preset.width / 2, cy = preset.height / 2;
+        EXPECT_TRUE(Near(picture.At(cx - 245 + 6, cy + 250 - 6), kPanel)) << file;
       }
     }
   }
