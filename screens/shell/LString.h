@@ -149,6 +149,11 @@ class LString {
   static constexpr std::string_view KBPass_Agreement_Read_Text = "KBPass_Agreement_Read_Text";
   static constexpr std::string_view KBPass_Agreement_Disagree_Text = "KBPass_Agreement_Disagree_Text";
   static constexpr std::string_view KBPass_Agreement_Agree_Text = "KBPass_Agreement_Agree_Text";
+  static constexpr std::string_view RankDialog_Title_Text = "RankDialog_Title_Text";
+  static constexpr std::string_view RankDialog_Tab1_Text = "RankDialog_Tab1_Text";
+  static constexpr std::string_view RankDialog_Tab2_Text = "RankDialog_Tab2_Text";
+  static constexpr std::string_view RankDialog_Tab3_Text = "RankDialog_Tab3_Text";
+  static constexpr std::string_view RankListItem_NoRank_Text = "RankListItem_NoRank_Text";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -299,6 +304,12 @@ class LString {
   static constexpr std::string_view UI_KBPASSUI_DOREGISTER_1 = "UI_KBPASSUI_DOREGISTER_1";
   static constexpr std::string_view UI_KBPASSUI_DOREGISTER_2 = "UI_KBPASSUI_DOREGISTER_2";
   static constexpr std::string_view UI_KBPASSUI_DOREGISTER_3 = "UI_KBPASSUI_DOREGISTER_3";
+  static constexpr std::string_view RANK_DIALOG_REFRESH_1 = "RANK_DIALOG_REFRESH_1";
+  static constexpr std::string_view RANK_LIST_ITEM_UPDATE_VIEW = "RANK_LIST_ITEM_UPDATE_VIEW";
+  static constexpr std::string_view RANK_RULE = "RANK_RULE";
+  static constexpr std::string_view SCORE_RULE = "SCORE_RULE";
+  static constexpr std::string_view SCORE_RULE_DIALOG_ON_UI_SHOW = "SCORE_RULE_DIALOG_ON_UI_SHOW";
+  static constexpr std::string_view SCORE_RULE_DIALOG_ON_UI_SHOW_1 = "SCORE_RULE_DIALOG_ON_UI_SHOW_1";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

@@ -30,9 +30,12 @@
 #include "screens/shell/PostDialog.h"
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/QuitGameInAndorid.h"
+#include "screens/shell/RankDialog.h"
+#include "screens/shell/RankListItem.h"
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/RedeemCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
+#include "screens/shell/ScoreRuleDialog.h"
 #include "screens/shell/ScreenFit.h"
 #include "screens/shell/SettingsComponents.h"
 #include "screens/shell/ShellSeats.h"
@@ -248,6 +251,32 @@ void RegisterAccount() {
   KBPassUI::Hook();
 }
 
+void RegisterRankings() {
+  using Engine::ComponentFactory;
+  ComponentFactory::Register<RankDialog>("OriUI.RankDialog")
+      .Setting("scroll", &RankDialog::scroll)
+      .Setting("loading", &RankDialog::loading)
+      .Setting("tabBtns", &RankDialog::tabBtns)
+      .Setting("myRankListItem", &RankDialog::myRankListItem)
+      .Setting("btnClose", &RankDialog::btnClose);
+  ComponentFactory::Register<RankListItem>("OriUI.RankListItem")
+      .Setting("spriteFrames", &RankListItem::spriteFrames)
+      .Setting("crown", &RankListItem::crown)
+      .Setting("notCrownNode", &RankListItem::notCrownNode)
+      .Setting("noRank", &RankListItem::noRank)
+      .Setting("rankNumLabel", &RankListItem::rankNumLabel)
+      .Setting("nameLabel", &RankListItem::nameLabel)
+      .Setting("rateLabel", &RankListItem::rateLabel)
+      .Setting("scoreLabel", &RankListItem::scoreLabel)
+      .Setting("button", &RankListItem::button);
+  ComponentFactory::Register<ScoreRuleDialog>("OriUI.ScoreRuleDialog")
+      .Setting("rowTemplate", &ScoreRuleDialog::rowTemplate)
+      .Setting("content", &ScoreRuleDialog::content)
+      .Setting("contentLabel", &ScoreRuleDialog::contentLabel)
+      .Setting("titleLabel", &ScoreRuleDialog::titleLabel)
+      .Setting("btnClose", &ScoreRuleDialog::btnClose);
+}
+
 }  // namespace
 
 void RegisterShellComponents() {
@@ -276,6 +305,7 @@ void RegisterShellComponents() {
   RegisterAdverts();
   RegisterReports();
   RegisterAccount();
+  RegisterRankings();
   RegisterSettingsComponents();
 }
 
