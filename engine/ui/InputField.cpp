@@ -18,8 +18,19 @@ void InputField::SetCharacterLimit(int limit) {
   SetText(text_);
 }
 
+void InputField::SetMasked(bool masked) {
+  masked_ = masked;
+  Show();
+}
+
 void InputField::Show() {
-  if (Text* shown = textComponent.Get()) shown->SetText(text_ + composition_);
+  Text* shown = textComponent.Get();
+  if (!shown) return;
+  const std::string typed = text_ + composition_;
+  if (!masked_) return shown->SetText(typed);
+  std::string dots;
+  for (size_t n = Utf8::Count(typed); n > 0; --n) dots += "\u2022";
+  shown->SetText(dots);
 }
 
 void InputField::ActivateInputField() {

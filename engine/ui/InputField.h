@@ -23,6 +23,9 @@ class InputField : public Selectable, public IPointerClickHandler {
   // Characters (not bytes) allowed; 0 allows any number.
   int CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit);
+  // A masked field (a password) shows one dot per character, never the text.
+  bool Masked() const { return masked_; }
+  void SetMasked(bool masked);
 
   bool IsFocused() const { return focused_; }
   void ActivateInputField();
@@ -49,6 +52,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   std::string text_;
   std::string composition_;
   int characterLimit_ = 0;
+  bool masked_ = false;
   bool focused_ = false;
   static inline Ref<InputField> editing_;
 };

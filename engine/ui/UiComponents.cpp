@@ -107,6 +107,7 @@ void RegisterControls() {
   RegisterSelectable<InputField>("Engine.InputField")
       .Setting<std::string>("text", [](InputField& f, std::string s) { f.SetText(std::move(s)); })
       .Setting<int>("characterLimit", [](InputField& f, int n) { f.SetCharacterLimit(n); })
+      .Setting<bool>("masked", [](InputField& f, bool on) { f.SetMasked(on); })
       .Setting("textComponent", &InputField::textComponent);
   ComponentFactory::Register<ScrollRect>("Engine.ScrollRect")
       .Setting("content", &ScrollRect::content)

@@ -23,6 +23,7 @@
 #include "screens/shell/GuideBtnShow.h"
 #include "screens/shell/GuideMobileDialog.h"
 #include "screens/shell/InformDialog.h"
+#include "screens/shell/KBPassUI.h"
 #include "screens/shell/KibuAdDialog.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/MainBGManager.h"
@@ -34,9 +35,12 @@
 #include "screens/shell/PostDialog.h"
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/QuitGameInAndorid.h"
+#include "screens/shell/RankDialog.h"
+#include "screens/shell/RankListItem.h"
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/RedeemCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
+#include "screens/shell/ScoreRuleDialog.h"
 #include "screens/shell/ScreenFit.h"
 #include "screens/shell/SearchNode.h"
 #include "screens/shell/SettingsComponents.h"
@@ -226,6 +230,59 @@ void RegisterReports() {
       .Setting("BtnClose", &InformDialog::BtnClose);
 }
 
+void RegisterAccount() {
+  using Engine::ComponentFactory;
+  auto dialog = ComponentFactory::Register<KBPassUI>("OriUI.KBPassUI");
+  for (auto [name, field] : {std::pair{"goUserAgreement", &KBPassUI::goUserAgreement}, {"goLogin", &KBPassUI::goLogin},
+                             {"goRegister", &KBPassUI::goRegister}, {"goFindPassword", &KBPassUI::goFindPassword},
+                             {"goBindCard", &KBPassUI::goBindCard},
+                             {"goFindPasswordButton", &KBPassUI::goFindPasswordButton},
+                             {"goArgeementTip", &KBPassUI::goArgeementTip}})
+    dialog.Setting(name, field);
+  for (auto [name, field] :
+       {std::pair{"inpLoginUserName", &KBPassUI::inpLoginUserName}, {"inpLoginPassword", &KBPassUI::inpLoginPassword},
+        {"inpRegisterUserName", &KBPassUI::inpRegisterUserName},
+        {"inpRegisterPassword", &KBPassUI::inpRegisterPassword}, {"inpRegisterCheck", &KBPassUI::inpRegisterCheck},
+        {"inpCardName", &KBPassUI::inpCardName}, {"inpCardID", &KBPassUI::inpCardID}})
+    dialog.Setting(name, field);
+  for (auto [name, field] :
+       {std::pair{"btnLogin", &KBPassUI::btnLogin}, {"btnQuickLogin", &KBPassUI::btnQuickLogin},
+        {"btnToRegister", &KBPassUI::btnToRegister}, {"btnFindPassword", &KBPassUI::btnFindPassword},
+        {"btnRegister", &KBPassUI::btnRegister}, {"btnToLogin", &KBPassUI::btnToLogin},
+        {"btnUserAgreement", &KBPassUI::btnUserAgreement}, {"btnBindCard", &KBPassUI::btnBindCard},
+        {"btnFindPasswordBack", &KBPassUI::btnFindPasswordBack}, {"btnReadAgreement", &KBPassUI::btnReadAgreement},
+        {"btnAgree", &KBPassUI::btnAgree}, {"btnDisagree", &KBPassUI::btnDisagree}, {"btnClose", &KBPassUI::btnClose}})
+    dialog.Setting(name, field);
+  dialog.Setting("imgQRCode", &KBPassUI::imgQRCode).Setting("txtTip", &KBPassUI::txtTip);
+  KBPassUI::Hook();
+}
+
+void RegisterRankings() {
+  using Engine::ComponentFactory;
+  ComponentFactory::Register<RankDialog>("OriUI.RankDialog")
+      .Setting("scroll", &RankDialog::scroll)
+      .Setting("loading", &RankDialog::loading)
+      .Setting("tabBtns", &RankDialog::tabBtns)
+      .Setting("myRankListItem", &RankDialog::myRankListItem)
+      .Setting("btnClose", &RankDialog::btnClose);
+  ComponentFactory::Register<RankListItem>("OriUI.RankListItem")
+      .Setting("spriteFrames", &RankListItem::spriteFrames)
+      .Setting("crown", &RankListItem::crown)
+      .Setting("notCrownNode", &RankListItem::notCrownNode)
+      .Setting("noRank", &RankListItem::noRank)
+      .Setting("rankNumLabel", &RankListItem::rankNumLabel)
+      .Setting("nameLabel", &RankListItem::nameLabel)
+      .Setting("rateLabel", &RankListItem::rateLabel)
+      .Setting("scoreLabel", &RankListItem::scoreLabel)
+      .Setting("button", &RankListItem::button);
+  ComponentFactory::Register<ScoreRuleDialog>("OriUI.ScoreRuleDialog")
+      .Setting("rowTemplate", &ScoreRuleDialog::rowTemplate)
+      .Setting("content", &ScoreRuleDialog::content)
+      .Setting("contentLabel", &ScoreRuleDialog::contentLabel)
+      .Setting("titleLabel", &ScoreRuleDialog::titleLabel)
+      .Setting("btnClose", &ScoreRuleDialog::btnClose);
+}
+
 }  // namespace
 
 void RegisterShellComponents() {
@@ -253,6 +310,8 @@ void RegisterShellComponents() {
   RegisterStore();
   RegisterAdverts();
   RegisterReports();
+  RegisterAccount();
+  RegisterRankings();
   RegisterSettingsComponents();
   FriendBoard::Register();
   FriendListItem::Register();

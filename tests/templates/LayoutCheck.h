@@ -2,7 +2,8 @@
 // What a screen template must hold on a screen of a given size in the
 // current language: each text fits its rectangle at its size (with best fit,
 // at its smallest), no control or text lies outside the screen, no two
-// buttons overlap, and every text key it names is in the text tables.
+// buttons overlap (but two on different hidden pages, which never show
+// together), and every text key it names is in the text tables.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -72,6 +73,19 @@ inline bool Overflows(Engine::Text& text) {
   return over;
 }
 
+// The nearest object above (or at) the component hidden in the template: the
+// page it belongs to, none when it always shows.
+inline const Engine::GameObject* HiddenPageOf(const Engine::Component& on) {
+  for (const Engine::Transform* t = on.transform(); t; t = t->Parent())
+    if (!t->gameObject()->ActiveSelf()) return t->gameObject();
+  return nullptr;
+}
+
+inline bool OnOtherPages(const Engine::Component& a, const Engine::Component& b) {
+  const Engine::GameObject *pageA = HiddenPageOf(a), *pageB = HiddenPageOf(b);
+  return pageA && pageB && pageA != pageB;
+}
+
 // The problems of one template, placed on a screen of the size given.
 inline std::vector<std::string> LayoutProblems(const Engine::Template& templ, Engine::Vector2 screen) {
   using Engine::GameObject;
@@ -91,7 +105,7 @@ inline std::vector<std::string> LayoutProblems(const Engine::Template& templ, En
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (!BoxOf(*buttons[i]).Inside(bounds)) problems.push_back(PathOf(*buttons[i]) + ": off the screen");
     for (size_t j = i + 1; j < buttons.size(); ++j)
-      if (BoxOf(*buttons[i]).Overlaps(BoxOf(*buttons[j])))
+      if (BoxOf(*buttons[i]).Overlaps(BoxOf(*buttons[j])) && !OnOtherPages(*buttons[i], *buttons[j]))
         problems.push_back(PathOf(*buttons[i]) + " overlaps " + PathOf(*buttons[j]));
   }
   Engine::Object::DestroyImmediate(root);

@@ -96,6 +96,14 @@ TEST_F(TemplateLayoutTest, TheCheckFindsEachFault) {
        "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"}]},
       {"name": "B", "transform": {"type": "Engine.RectTransform", "settings": {"sizeDelta": [200, 100], "anchoredPosition": [150, 0]}},
        "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"}]},
+      {"name": "Page1", "active": false, "transform": {"type": "Engine.RectTransform"}, "children": [
+        {"name": "C", "transform": {"type": "Engine.RectTransform", "settings": {"sizeDelta": [200, 100], "anchoredPosition": [0, 300]}},
+         "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"}]},
+        {"name": "D", "transform": {"type": "Engine.RectTransform", "settings": {"sizeDelta": [200, 100], "anchoredPosition": [100, 300]}},
+         "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"}]}]},
+      {"name": "Page2", "active": false, "transform": {"type": "Engine.RectTransform"}, "children": [
+        {"name": "E", "transform": {"type": "Engine.RectTransform", "settings": {"sizeDelta": [200, 100], "anchoredPosition": [0, 300]}},
+         "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"}]}]},
       {"name": "Far", "transform": {"type": "Engine.RectTransform", "settings": {"sizeDelta": [200, 100], "anchoredPosition": [500, 0]}},
        "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"}]}]})");
   const std::vector<std::string> problems = LayoutProblems(*templ, {1080, 1920});
@@ -107,6 +115,8 @@ TEST_F(TemplateLayoutTest, TheCheckFindsEachFault) {
   EXPECT_TRUE(has("Bad/Missing: no text for key NoSuchKey_Text"));
   EXPECT_TRUE(has("Bad/A overlaps Bad/B"));
   EXPECT_FALSE(has("Bad/B overlaps Bad/Far"));
+  EXPECT_TRUE(has("Bad/Page1/C overlaps Bad/Page1/D"));  // one page
+  EXPECT_FALSE(has("Bad/Page1/C overlaps Bad/Page2/E"));  // pages that never show together
   EXPECT_TRUE(has("Bad/Far: off the screen"));
   EXPECT_FALSE(has("Bad/A: off the screen"));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace Engine {
@@ -109,6 +110,19 @@ TEST_F(WidgetsTest, AnInputFieldCutsByCharactersAndReportsItsEdits) {
   EXPECT_EQ(ended, std::vector<std::string>{"棋子!"});
   field->SetCharacterLimit(1);
   EXPECT_EQ(field->text(), "棋");
+}
+
+TEST_F(WidgetsTest, AMaskedInputFieldShowsOneDotPerCharacterAndKeepsTheText) {
+  auto* field = Add<InputField>(MakeRect("password"));
+  auto* shown = Add<Text>(MakeRect("shown"));
+  field->textComponent = shown;
+  field->SetMasked(true);
+  field->SetText("p\u00e4ss");
+  field->SetComposition("棋");
+  EXPECT_EQ(field->text(), "p\u00e4ss");
+  EXPECT_EQ(shown->text(), "\u2022\u2022\u2022\u2022\u2022");
+  field->SetMasked(false);
+  EXPECT_EQ(shown->text(), "p\u00e4ss棋");
 }
 
 class ScrollRectTest : public UiTest {

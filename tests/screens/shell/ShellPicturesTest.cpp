@@ -38,13 +38,18 @@
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/InformDialog.h"
 #include "screens/shell/IntroDialog.h"
+#include "screens/shell/KBPassUI.h"
 #include "screens/shell/KibuAdDialog.h"
+#include "screens/shell/LoadingItem.h"
 #include "screens/shell/MainBoard.h"
 #include "screens/shell/PostDialog.h"
 #include "screens/shell/QRCodeDialog.h"
+#include "screens/shell/RankDialog.h"
+#include "screens/shell/RankListItem.h"
 #include "screens/shell/RedeemCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
 #include "screens/shell/SearchNode.h"
+#include "screens/shell/ScoreRuleDialog.h"
 #include "screens/shell/SettingDialog.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/StoreBoard.h"
@@ -368,6 +373,79 @@ TEST_F(ShellPicturesTest, SocialPagesAtBothPresetsInEveryLanguage) {
 
       open(Shell::FollowBoard::Show);
       Draw("FollowBoard-" + tag + ".png", 0.2f);
+    }
+  }
+}
+
+// The account-centre dialog's five pages, its panel seen just inside its
+// upper left corner; on TV with the age notice under them.
+TEST_F(ShellPicturesTest, AccountDialogPagesAtBothPresetsInEveryLanguage) {
+  using Page = void (Shell::KBPassUI::*)();
+  const std::pair<const char*, Page> pages[] = {{"Login", &Shell::KBPassUI::ShowLogin},
+                                                {"Register", &Shell::KBPassUI::ShowRegister},
+                                                {"BindCard", &Shell::KBPassUI::ShowBindCard},
+                                                {"FindPassword", &Shell::KBPassUI::DoFindPassword},
+                                                {"UserAgreement", &Shell::KBPassUI::ShowUserAgreement}};
+  for (const Preset& preset : kPresets) {
+    for (LanguageEnum lang : kLanguages) {
+      for (const auto& [name, show] : pages) {
+        Open(preset, lang);
+        Shell::KBPassUI::Show("app", nullptr, false);
+        auto* dialog = TopScreen<Shell::KBPassUI>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->inpLoginUserName->SetText("player_one");
+        dialog->inpLoginPassword->SetText("secret_pw");
+        dialog->inpCardName->SetText("张三");
+        (dialog->*show)();
+        dialog->goFindPasswordButton->SetActive(true);  // as in a build for China
+        dialog->goArgeementTip->SetActive(true);
+        if (std::string(name) == "FindPassword")  // the TV's page; a phone opens the browser
+          dialog->imgQRCode->SetTexture(OriPlugin::QR::QRGenerator::EncodeString("https://kibu.example/reset"));
+        dialog->txtTip->gameObject()->SetActive(std::string(preset.name) == "tv");
+        const std::string file = std::string("KBPass") + name + "-" + Tag(preset, lang) + ".png";
+        const auto picture = Draw(file, 0.1f);
+        const int cx = preset.width / 2, cy = preset.height / 2;
+        EXPECT_TRUE(Near(picture.At(cx - 245 + 6, cy + 250 - 6), kPanel)) << file;
+      }
+    }
+  }
+}
+
+// The rankings with rows of every kind (crowned, numbered, the own row out
+// of the ranks) and both rule lists, the panel seen inside its upper left
+// corner over the darkened screen.
+TEST_F(ShellPicturesTest, RankingsAndScoreRulesAtBothPresetsInEveryLanguage) {
+  const auto row = [](int index, const std::string& name, int rScore, int win) {
+    return OriPlugin::Data::Json::JObject::Parse(R"({"id":)" + std::to_string(index) + R"(,"name":")" + name +
+                                                 R"(","rScore":)" + std::to_string(rScore) + R"(,"win":)" +
+                                                 std::to_string(win) + R"(,"lose":4,"index":)" + std::to_string(index) + "}");
+  };
+  using Opener = std::function<void()>;
+  const std::vector<std::pair<std::string, Opener>> screens = {
+      {"RankDialog", [&] {
+         Shell::ModMenu::Ins()->Overlay(Shell::RankDialog::UINames, {});
+         auto* dialog = TopScreen<Shell::RankDialog>();
+         Shell::RankDialog::Type = Shell::RankDialog::ChessPower;
+         auto rows = std::make_shared<SimpleDataList>();
+         const char* names[] = {"棋圣", "Ann", "Nguyễn Văn An", "Бob", "Zoé", "小李飞刀"};
+         for (int i = 0; i < 6; ++i) rows->emplace_back(row(i + 1, names[i], 3000 - 300 * i, 12 - i));
+         dialog->scroll->SetDatas(rows);
+         dialog->loading->SetText(std::nullopt);
+         dialog->myRankListItem->Fill(Shell::RankItemData(row(0, "me", 640, 3)));
+       }},
+      {"ScoreRuleDialog-Rank", [] { Shell::ScoreRuleDialog::Show(1); }},
+      {"ScoreRuleDialog-Score", [] { Shell::ScoreRuleDialog::Show(2); }},
+  };
+  for (const Preset& preset : kPresets) {
+    for (LanguageEnum lang : kLanguages) {
+      for (const auto& [name, open] : screens) {
+        Open(preset, lang);
+        open();
+        const std::string file = name + "-" + Tag(preset, lang) + ".png";
+        const auto picture = Draw(file, 0.1f);
+        const int cx = preset.width / 2, cy = preset.height / 2;
+        EXPECT_TRUE(Near(picture.At(cx - 250 + 6, cy + 250 - 6), kPanel)) << file;
+      }
     }
   }
 }
