@@ -27,6 +27,7 @@
 #include "screens/shell/NetworkStateIcon.h"
 #include "screens/shell/NotOpenTip.h"
 #include "screens/shell/PostDialog.h"
+#include "screens/shell/ProfileComponents.h"
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/QuitGameInAndorid.h"
 #include "screens/shell/RedPoint.h"
@@ -248,6 +249,7 @@ void RegisterShellComponents() {
   RegisterAdverts();
   RegisterReports();
   RegisterSettingsComponents();
+  RegisterProfileComponents();
 }
 
 }  // namespace Shell
