@@ -11,6 +11,7 @@
 #include "screens/shell/ChangeAvatarDialog.h"
 #include "screens/shell/ChangeNickDialog.h"
 #include "screens/shell/UserInfoDialog.h"
+#include "ui/effects/EffectsComponents.h"
 
 namespace Shell {
 
@@ -45,6 +46,7 @@ void RegisterUserInfoDialog() {
 }  // namespace
 
 void RegisterProfileComponents() {
+  OriUI::RegisterEffectsComponents();  // the round avatars
   ComponentFactory::Register<Avatar>("UI.Avatar")
       .Setting("iCheck", &Avatar::iCheck)
       .Setting("image", &Avatar::image)
