@@ -67,7 +67,7 @@ def button(name, size, pos, key=None, id=None, children=(), color=BUTTON, label_
 
 def close_button(pos):
     return button("Close", [96, 96], pos, color=[0.36, 0.42, 0.5, 1], id="close",
-                  children=[node("X", rect([70, 70]), [dict(text(56, WHITE)[0], settings=dict(text(56, WHITE)[0]["settings"], text="×"))])])
+                  children=[node("X", rect([90, 90]), [dict(text(56, WHITE, 24)[0], settings=dict(text(56, WHITE, 24)[0]["settings"], text="×"))])])
 
 
 def ref(id): return {"component": id}
