@@ -33,6 +33,7 @@
 #include "screens/shell/NetworkStateIcon.h"
 #include "screens/shell/NotOpenTip.h"
 #include "screens/shell/PostDialog.h"
+#include "screens/shell/ProfileComponents.h"
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/QuitGameInAndorid.h"
 #include "screens/shell/RankDialog.h"
@@ -319,6 +320,7 @@ void RegisterShellComponents() {
   ChatListBoard::Register();
   FriendChatBoard::Register();
   FollowBoard::Register();
+  RegisterProfileComponents();
 }
 
 }  // namespace Shell

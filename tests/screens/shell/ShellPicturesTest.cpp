@@ -15,6 +15,8 @@
 
 #include "client/ClientConfig.h"
 #include "client/IAPModule.h"
+#include "core/services/PlayerInfo.h"
+#include "framework/json/JObject.h"
 #include "engine/DataFolders.h"
 #include "engine/Template.h"
 #include "engine/ui/Image.h"
@@ -31,6 +33,8 @@
 #include "screens/shell/ChatListBoard.h"
 #include "screens/shell/ChooseLangDialog.h"
 #include "screens/shell/CommonDialog.h"
+#include "screens/shell/ChangeAvatarDialog.h"
+#include "screens/shell/ChangeNickDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/FollowBoard.h"
@@ -56,6 +60,7 @@
 #include "screens/shell/StoreDialog.h"
 #include "screens/shell/TabBtn.h"
 #include "screens/shell/TopPanel.h"
+#include "screens/shell/UserInfoDialog.h"
 #include "screens/shell/WaitTip.h"
 #include "screens/shell/WatchAdDialog.h"
 #include "tests/screens/shell/ShellScene.h"
@@ -270,6 +275,38 @@ TEST_F(ShellPicturesTest, StoreAdvertAndReportDialogsAtBothPresetsInEveryLanguag
         const int cx = preset.width / 2, cy = preset.height / 2;
         // Every one covers the middle with its panel or its page, not the bare background.
         EXPECT_FALSE(Near(picture.At(cx, cy), {128, 153, 178, 255}, 6)) << name << " " << tag;
+      }
+    }
+  }
+}
+
+TEST_F(ShellPicturesTest, ProfileAvatarGridAndNicknameAtBothPresetsInEveryLanguage) {
+  const FullPlayerInfo other(OriPlugin::Data::Json::JObject::Parse(
+      R"({"id": 9, "name": "Bob 棋手", "avatar": 9, "win": 31, "lose": 12, "draw": 2, "escape": 1, "rankIndex": 17,
+          "fans": 128, "endGame": 42, "rScore": 1460, "nScore": 820, "status": true, "friend": true, "follow": false})"));
+  using Opener = std::function<void()>;
+  const std::vector<std::pair<std::string, Opener>> screens = {
+      {"UserInfoDialog", [&] { Shell::ModMenu::Ins()->Overlay(Shell::UserInfoDialog::UINames, {other}); }},
+      {"UserInfoDialogMine", [&] {
+         FullPlayerInfo mine = other;
+         mine.id = client_->player.me->id;
+         mine.name = "Ann";
+         mine.avatar = 4;
+         Shell::ModMenu::Ins()->Overlay(Shell::UserInfoDialog::UINames, {mine});
+       }},
+      {"ChangeAvatarDialog", [] { Shell::ChangeAvatarDialog::Show(); }},
+      {"ChangeNickDialog", [] { Shell::ChangeNickDialog::Show("Ann 棋手"); }},
+  };
+  for (const Preset& preset : kPresets) {
+    for (LanguageEnum lang : kLanguages) {
+      for (const auto& [name, open] : screens) {
+        Open(preset, lang);
+        client_->player.me = std::make_shared<PlayerInfo>();
+        client_->player.me->id = 7;
+        client_->player.me->avatar = 4;
+        open();
+        const auto picture = Draw(name + "-" + Tag(preset, lang) + ".png", 0.1f);
+        EXPECT_FALSE(Near(picture.At(preset.width / 2, preset.height / 2), {128, 153, 178, 255}, 6)) << name;
       }
     }
   }
