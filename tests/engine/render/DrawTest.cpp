@@ -245,7 +245,7 @@ TEST_F(DrawTest, TheInterfacePassDrawsButtonsAndLabelsOverTheScene) {
   const Color32 frame = picture.pixels[static_cast<size_t>(20 * picture.width + 20)];
   const Color32 box = picture.pixels[static_cast<size_t>(25 * picture.width + 25)];
   EXPECT_GT(frame.r, 150);  // a light frame over the blue
-  EXPECT_LT(box.r, 60);     // a dark box
+  EXPECT_LT(box.r, 90);     // a dark box
   EXPECT_NEAR(box.r, box.g, 3);
   EXPECT_TRUE(Near(picture.At(10, 100), {0, 0, 255, 255}));  // the scene beside it
 

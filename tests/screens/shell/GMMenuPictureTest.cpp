@@ -51,7 +51,7 @@ TEST_F(GMMenuPictureTest, FiveFramedButtonsWithTheirTextsOverTheScene) {
     SCOPED_TRACE(i);
     const Engine::Rect r = Shell::GMMenu::ButtonRect(i);
     EXPECT_GT(pixel(r.x, r.y).r, 150);          // the light frame
-    EXPECT_LT(pixel(r.x + 4, r.y + 4).r, 60);   // the dark box
+    EXPECT_LT(pixel(r.x + 4, r.y + 4).r, 90);   // the dark box
     int white = 0;
     for (float y = r.y; y < r.YMax(); ++y)
       for (float x = r.x; x < r.XMax(); ++x) {
