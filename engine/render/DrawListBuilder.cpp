@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Transform.h"
+#include "engine/render/GuiPass.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -111,6 +112,7 @@ void DrawListBuilder::Build(DrawList& list, int width, int height) {
                    [](Canvas* a, Canvas* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); });
   const int screenView = builder.AddView(nullptr);
   for (Canvas* canvas : overlay) builder.DrawCanvas(*canvas, screenView);
+  GuiPass::Draw(list, screenView, height);
   list.Finish();
 }
 

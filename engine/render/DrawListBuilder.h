@@ -5,7 +5,8 @@
 // graphics in hierarchy order with the canvas groups' alpha. A mask over a
 // plain axis-aligned rectangle clips by scissor; any other mask (a sprite's
 // shape) goes through the stencil buffer. Nested canvases that override the
-// sorting draw in their own place.
+// sorting draw in their own place. The immediate interface's last pass
+// comes over everything.
 #include "engine/render/DrawList.h"
 
 namespace Engine {

@@ -5,6 +5,7 @@
 #include "engine/sdl/KeyMap.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/InputField.h"
 
 namespace Engine {
@@ -136,9 +137,15 @@ void EventPump::HandleFinger(const SDL_TouchFingerEvent& event) {
   if (event.type == SDL_FINGERUP) finger_.reset();
 }
 
+// The immediate interface sees the pointer first; a press it takes (on one
+// of its buttons) and that press's release do not reach the scene.
 void EventPump::Pointer(Uint32 type, Vector2 screen) {
+  const Vector2 fromTop{screen.x, static_cast<float>(window_.DrawableHeight()) - screen.y};
+  bool taken = false;
+  if (type == SDL_MOUSEBUTTONDOWN) taken = GUI::PointerDown(fromTop);
+  else if (type == SDL_MOUSEBUTTONUP) taken = GUI::PointerUp(fromTop);
   EventSystem* events = EventSystem::Current();
-  if (!events) return;
+  if (!events || taken) return;
   if (type == SDL_MOUSEBUTTONDOWN) events->PointerDown(screen);
   else if (type == SDL_MOUSEBUTTONUP) events->PointerUp(screen);
   else events->PointerMove(screen);

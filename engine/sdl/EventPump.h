@@ -1,6 +1,7 @@
 #pragma once
 // Turns the window's SDL events into the engine's input, once per frame:
-// the mouse and one finger become the event system's pointer at the canvas
+// the mouse and one finger become the pointer of the immediate interface
+// (screen pixels from the top-left) and of the event system at the canvas
 // point under it (whatever the window's size), keys and controller buttons
 // become key presses and releases, typed and composed text reaches the
 // input field being edited, minimising and restoring raise the pause and

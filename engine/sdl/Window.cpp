@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Screen.h"
 
 namespace Engine {
@@ -94,6 +95,7 @@ void Window::Present() {
     glDeleteSync(framesInFlight_.front());
     framesInFlight_.pop_front();
   }
+  GUI::Redraw();
   renderer_->RenderFrame(width_, height_);
   SDL_GL_SwapWindow(window_);
   framesInFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));

@@ -35,8 +35,8 @@ class Window {
   // design size scaled down to 85 % of the usable desktop, never up.
   static SDL_Point FitToDesktop(int designWidth, int designHeight, SDL_Rect desktop);
 
-  // Draws the UI object model and shows it; waits first while two frames
-  // are still being drawn.
+  // Redraws the immediate interface, draws the UI object model with it and
+  // shows it; waits first while two frames are still being drawn.
   void Present();
   // Reads the drawable size again into the engine's screen size.
   void SyncScreenSize();

@@ -91,4 +91,25 @@ TextLines TextLayout::Lay(GlyphAtlas& atlas, const std::vector<LayoutChar>& char
   return lines;
 }
 
+std::vector<GlyphQuad> TextLayout::Quads(GlyphAtlas& atlas, const TextLines& lines, Rect r, Vector2 place, bool truncate) {
+  for (const PlacedGlyph& g : lines.glyphs) atlas.Rasterise(g.code);  // first, so the texture no longer grows
+  const std::shared_ptr<Texture2D>& texture = atlas.Texture();
+  const float texW = static_cast<float>(texture->Width()), texH = static_cast<float>(texture->Height());
+  const float top = r.YMax() - (r.height - lines.Height()) * place.y;
+  std::vector<GlyphQuad> quads;
+  for (const PlacedGlyph& g : lines.glyphs) {
+    const Glyph& glyph = atlas.Rasterise(g.code);
+    const float baseline = top - static_cast<float>(lines.ascent) - lines.lineHeight * static_cast<float>(g.line);
+    if (glyph.width == 0) continue;
+    if (truncate && g.line > 0 && baseline - static_cast<float>(lines.lineSkip - lines.ascent) < r.y - 0.5f) continue;
+    const float x0 = r.x + (r.width - lines.widths[g.line]) * place.x + g.x + static_cast<float>(glyph.left);
+    const float y1 = baseline + static_cast<float>(glyph.top);
+    quads.push_back({x0, y1 - static_cast<float>(glyph.height), x0 + static_cast<float>(glyph.width), y1,
+                     static_cast<float>(glyph.x) / texW, static_cast<float>(glyph.y) / texH,
+                     static_cast<float>(glyph.x + glyph.width) / texW, static_cast<float>(glyph.y + glyph.height) / texH,
+                     g.color});
+  }
+  return quads;
+}
+
 }  // namespace Engine

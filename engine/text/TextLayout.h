@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/Vector.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace Engine {
@@ -33,12 +35,24 @@ struct TextLines {
   float Height() const;  // from the first line's top to the last line's bottom
 };
 
+// One drawn glyph: its corners (y up) and atlas coordinates.
+struct GlyphQuad {
+  float x0, y0, x1, y1;
+  float u0, v0, u1, v1;
+  Color color;
+};
+
 class TextLayout {
  public:
   // wrapWidth <= 0 breaks lines only at line feeds.
   static TextLines Lay(GlyphAtlas& atlas, const std::vector<LayoutChar>& chars, float wrapWidth, float lineSpacing = 1);
   // Whether a line may end before chars[i].
   static bool CanBreakBefore(const std::vector<LayoutChar>& chars, size_t i);
+  // The glyphs of the lines in a rectangle (y up), placed by the fractions of
+  // its free room left of and above them (0.5 centres); when truncating, the
+  // lines below the rectangle are left out. Every glyph is rasterised first,
+  // so the atlas's texture is final when this returns.
+  static std::vector<GlyphQuad> Quads(GlyphAtlas& atlas, const TextLines& lines, Rect r, Vector2 place, bool truncate);
 };
 
 }  // namespace Engine

@@ -12,6 +12,9 @@
 #include "framework/localization/LocalizedComponents.h"
 #include "screens/shell/AudioManager.h"
 #include "screens/shell/CanvasFit.h"
+#if GOMOKU_DEBUG_MENU
+#include "screens/shell/GMMenu.h"
+#endif
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/ShellSeats.h"
@@ -58,6 +61,9 @@ ModMenu* MenuScene::Build(Engine::Vector2 designSize) {
   menu->sceneRoot = true;
   Layer("ModTip", canvas)->AddComponent<ModTip>();
   menu->loading = Place("UI/LoadingCover", canvas);
+#if GOMOKU_DEBUG_MENU
+  GameObject::Create("GMMenu")->AddComponent<GMMenu>();
+#endif
   return menu;
 }
 

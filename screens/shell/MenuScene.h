@@ -2,7 +2,7 @@
 // The menu scene as the game loads it: the event system, the design canvas
 // fitted to the window, the menu's background, the core's screen seats, the
 // main stack as the scene's root, the toast stack and the loading cover on
-// top until the client has started.
+// top until the client has started; in a debug build, the developer overlay.
 #include "engine/Vector.h"
 
 namespace Shell {

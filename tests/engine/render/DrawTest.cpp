@@ -8,6 +8,7 @@
 #include "engine/Texture2D.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
@@ -209,6 +210,57 @@ TEST_F(DrawTest, RichTextColoursOnlyItsTaggedWord) {
   EXPECT_GT(red, 30);
   EXPECT_GT(white, 30);
   EXPECT_LT(redRight, whiteLeft);  // the tag closes after "RED"
+}
+
+// Near-white pixels (the immediate interface's texts) within a box from the top-left.
+Ink WhiteInk(const Window::Picture& picture, Rect fromTop) {
+  Ink ink;
+  for (int y = static_cast<int>(fromTop.y); y < static_cast<int>(fromTop.YMax()); ++y)
+    for (int x = static_cast<int>(fromTop.x); x < static_cast<int>(fromTop.XMax()); ++x) {
+      const Color32 p = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+      if (p.r < 230 || p.g < 230 || p.b < 230) continue;
+      ++ink.count;
+      ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
+      ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+    }
+  return ink;
+}
+
+// A button and a label of the immediate interface, laid out from the top-left.
+class Overlay : public GUIBehaviour {
+ public:
+  void OnGUI() override {
+    GUI::Button({20, 20, 160, 60}, "<size=25>OK</size>", {});
+    GUI::Label({20, 120, 160, 60}, "<size=40>Hi</size>", {});
+  }
+};
+
+TEST_F(DrawTest, TheInterfacePassDrawsButtonsAndLabelsOverTheScene) {
+  GUI::Reset();
+  RectTransform* canvas = MakeCanvas();
+  AddImage(canvas, {200, 200}, Color::Blue());
+  GameObject::Create("gui")->AddComponent<Overlay>();
+  GUI::Redraw();
+  const Window::Picture picture = Win().Capture();
+  const Color32 frame = picture.pixels[static_cast<size_t>(20 * picture.width + 20)];
+  const Color32 box = picture.pixels[static_cast<size_t>(25 * picture.width + 25)];
+  EXPECT_GT(frame.r, 150);  // a light frame over the blue
+  EXPECT_LT(box.r, 90);     // a dark box
+  EXPECT_NEAR(box.r, box.g, 3);
+  EXPECT_TRUE(Near(picture.At(10, 100), {0, 0, 255, 255}));  // the scene beside it
+
+  const Ink text = WhiteInk(picture, {20, 20, 160, 60});
+  ASSERT_GT(text.count, 30);
+  EXPECT_NEAR((text.x0 + text.x1) / 2.0, 100, 4);  // centred in the button
+  EXPECT_NEAR((text.y0 + text.y1) / 2.0, 50, 4);
+  EXPECT_GT(text.y1 - text.y0, 12);  // at the tag's 25 px
+  const Ink label = WhiteInk(picture, {0, 100, 200, 100});
+  ASSERT_GT(label.count, 30);
+  EXPECT_GE(label.y0, 120);  // from the top of its rectangle down
+  EXPECT_LT(label.x0, 30);   // from its left edge
+  EXPECT_GT(label.y1 - label.y0, 22);  // at the tag's 40 px; no tag drawn as text
+  EXPECT_LT(label.x1 - label.x0, 80);
+  GUI::Reset();
 }
 
 // Every character has a face that provides it (no missing-glyph box) and inks.

@@ -1,16 +1,19 @@
 // SDL events pushed through the real event pump reach the engine: pointers
 // at the canvas point under them at any window size, keys as key codes,
-// typed and composed text, and the window's pause, resume and quit.
+// typed and composed text, and the window's pause, resume and quit. The
+// immediate interface's buttons see the pointer first, from the top-left.
 #include "engine/sdl/EventPump.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -40,6 +43,14 @@ class Recorder : public Component,
 
  private:
   void Note(const char* what) { log->push_back(gameObject()->Name() + " " + what); }
+};
+
+// One immediate button; counts its answers.
+class OneButton : public GUIBehaviour {
+ public:
+  Rect rect;
+  int answers = 0;
+  void OnGUI() override { answers += GUI::Button(rect, "gm", {}) ? 1 : 0; }
 };
 
 class EventPumpTest : public OffscreenWindowTest {
@@ -172,6 +183,29 @@ TEST_F(EventPumpTest, AFingerIsThePointerAndASecondFingerIsIgnored) {
   Finger(SDL_FINGERUP, 0.75f, 0.5f, 1);
   Pump();
   EXPECT_EQ(log_, (std::vector<std::string>{"right enter", "right down", "right up", "right click"}));
+}
+
+TEST_F(EventPumpTest, AButtonOfTheInterfaceTakesTheClickFromTheWidgetUnderIt) {
+  GUI::Reset();
+  RectTransform* canvas = DesignCanvas();
+  AddTarget(canvas, "under", {0, 60});  // window pixels 70..130 across, 10..70 from the top
+  auto* button = GameObject::Create("gui")->AddComponent<OneButton>();
+  button->rect = {70, 20, 60, 40};
+  GUI::Redraw();
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 40);
+  Mouse(SDL_MOUSEBUTTONUP, 100, 40);
+  Pump();
+  GUI::Redraw();
+  EXPECT_EQ(button->answers, 1);
+  EXPECT_EQ(log_, std::vector<std::string>{});
+
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 65);  // below the button, still on the widget
+  Mouse(SDL_MOUSEBUTTONUP, 100, 65);
+  Pump();
+  GUI::Redraw();
+  EXPECT_EQ(button->answers, 1);
+  EXPECT_NE(std::find(log_.begin(), log_.end(), "under click"), log_.end());
+  GUI::Reset();
 }
 
 TEST_F(EventPumpTest, KeysBecomeKeyCodesWithTheRemoteMapping) {
