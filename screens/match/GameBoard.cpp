@@ -23,6 +23,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "screens/match/BoardFit.h"
 #include "screens/match/LocalGameOverDialog.h"
+#include "screens/match/OnlineDesk.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
 #include "screens/shell/Black.h"
@@ -63,6 +64,13 @@ GameBoard::Seat::Seat(Match::GameBoard& screen) : screen_(screen) {
 }
 
 ::PlayerInfoItem* GameBoard::Seat::playerInfoItemTop() { return screen_.playerInfoItemTop.Get(); }
+
+void GameBoard::Seat::RefreshOnline(const std::shared_ptr<DeskInfo>& desk) {
+  if (screen_.online_) screen_.online_->RefreshOnline(desk);
+}
+
+GameBoard::GameBoard() = default;
+GameBoard::~GameBoard() = default;
 
 void GameBoard::Show(std::shared_ptr<GameInfo> info, std::shared_ptr<DeskInfo> desk) {
   Shell::ModMenu* menu = Shell::ModMenu::Ins();
@@ -116,8 +124,8 @@ void GameBoard::OnUIShowArgs(std::shared_ptr<GameInfo> info, std::shared_ptr<Des
   if (gameInfo->Mode == GameMode::LocalEndGame)
     if (auto level = std::dynamic_pointer_cast<EndGameLevel>(gameInfo->Record)) SetLevelName(level->DisplayName());
   if (gameInfo->Mode == GameMode::OnlinePvp) {
-    // The online desk's set-up belongs to the desk screens; only the desk is kept here.
-    deskInfo = std::move(desk);
+    if (!online_) online_ = std::make_unique<OnlineDesk>(*this);
+    online_->SetUp(desk);
   } else {
     SetShown(onlinePanel.Get(), false);
     if (playerInfoItemBottom) playerInfoItemBottom->SetPlayer(gameInfo->MyPlayer);
@@ -183,6 +191,7 @@ void GameBoard::onGameStart() {
   if (hitBtn) OriUI::UiGrey::SetBtnDisableGrey(hitBtn.Get(), true);
   SetShown(nextLevel.Get(), false);
   if (!gameInfo || gameInfo->Mode == GameMode::LocalPvp) return;
+  if (online_ && gameInfo->Mode == GameMode::OnlinePvp) online_->OnGameStart();
   const bool black = gameInfo->MySide == 0;
   for (size_t i = 0; i < goPieces.size(); ++i) SetShown(goPieces[i].Get(), (i == 0 || i == 3) == black);
 }
@@ -192,7 +201,7 @@ void GameBoard::onGameEnd() {
   if (!c || !gameInfo) return;
   if (hitBtn) OriUI::UiGrey::SetBtnDisableGrey(hitBtn.Get(), false);
   const bool won = c->WinSide == c->MyPlayer().Side;
-  const int reward = SettleReward(won);
+  const int reward = online_ && gameInfo->Mode == GameMode::OnlinePvp ? online_->OnGameEnd() : SettleReward(won);
   if (gameInfo->Mode == GameMode::ViewRecord || gameInfo->Mode == GameMode::OnlinePvp) return;
   BackToGroup();
   LocalGameOverDialog::Show(reward, gameInfo->Mode);
@@ -436,6 +445,7 @@ void GameBoard::AskLeave() {
 
 void GameBoard::OnUIResume(bool fromCover) {
   SingleUiBehaviour::OnUIResume(fromCover);
+  if (online_) online_->OnResume();
   if (AdsModule* ads = Ads()) ads->ShowBanner("");
 }
 
@@ -446,10 +456,14 @@ void GameBoard::OnUIClose() {
     c->Tweener1.Cancel();
   }
   seat_.reset();
+  online_.reset();
   SingleUiBehaviour::OnUIClose();
 }
 
-void GameBoard::OnDestroy() { seat_.reset(); }
+void GameBoard::OnDestroy() {
+  seat_.reset();
+  online_.reset();
+}
 
 void GameBoard::Register() {
   Engine::Reflection::Class<GameBoard>("Match.GameBoard")

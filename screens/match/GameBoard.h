@@ -27,6 +27,7 @@ class Text;
 
 namespace Match {
 
+class OnlineDesk;
 class PlayerInfoItem;
 
 class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
@@ -59,6 +60,11 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   std::shared_ptr<DeskInfo> deskInfo;
   std::unique_ptr<GameEventState> eventState;
   bool isShowDialog = false;
+
+  OnlineDesk* online() const { return online_.get(); }
+
+  GameBoard();
+  ~GameBoard() override;
 
   static void Show(std::shared_ptr<GameInfo> gameInfo, std::shared_ptr<DeskInfo> deskInfo);
 
@@ -101,7 +107,7 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
     explicit Seat(Match::GameBoard& screen);
     std::shared_ptr<DeskInfo> deskInfo() const override { return screen_.deskInfo; }
     ::PlayerInfoItem* playerInfoItemTop() override;
-    void RefreshOnline(const std::shared_ptr<DeskInfo>&) override {}
+    void RefreshOnline(const std::shared_ptr<DeskInfo>& desk) override;
 
    private:
     Match::GameBoard& screen_;
@@ -120,6 +126,7 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   static void GoToNextLevel(GameEventState* hooks);
 
   std::unique_ptr<Seat> seat_;
+  std::unique_ptr<OnlineDesk> online_;  // while an online desk is shown
   Engine::Ref<CChess> chess_;
   ClientEvent::ListenerId startListener_ = 0, endListener_ = 0;
   Engine::TaskHandle menuTask_;

@@ -17,10 +17,13 @@
 #include "screens/match/IsOrNotForbidden.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
+#include "screens/match/OnlineGamePanel.h"
+#include "screens/match/PlayerIconItem.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
 #include "screens/match/ShowByMode.h"
 #include "screens/match/ShowEffect.h"
+#include "screens/match/TurnTimer.h"
 
 namespace Match {
 
@@ -41,6 +44,50 @@ void RegisterLayout() {
       .Setting("arg", &ClickCall::arg);
 }
 
+// The small card's nodes, as members of the game card.
+template <class T>
+T PlayerInfoItem::*OfCard(T PlayerIconItem::*member) {
+  return member;
+}
+
+void RegisterCards() {
+  ComponentFactory::Register<TurnTimer>("Match.TurnTimer")
+      .Setting("ring", &TurnTimer::ring)
+      .Setting("fx", &TurnTimer::fx)
+      .Setting("redRingSptName", &TurnTimer::redRingSptName)
+      .Setting("redFxSptName", &TurnTimer::redFxSptName);
+  ComponentFactory::Register<PlayerDeskParts>("Match.PlayerDeskParts")
+      .Setting("timerNode", &PlayerDeskParts::timerNode)
+      .Setting("totalTimeRemain", &PlayerDeskParts::totalTimeRemain)
+      .Setting("stepTimeRemain", &PlayerDeskParts::stepTimeRemain)
+      .Setting("offlineNode", &PlayerDeskParts::offlineNode)
+      .Setting("readyNode", &PlayerDeskParts::readyNode)
+      .Setting("readyTimerNode", &PlayerDeskParts::readyTimerNode)
+      .Setting("readyTimerText", &PlayerDeskParts::readyTimerText)
+      .Setting("finalCDText", &PlayerDeskParts::finalCDText)
+      .Setting("turnTimer", &PlayerDeskParts::turnTimer);
+  ComponentFactory::Register<PlayerIconItem>("Match.PlayerIconItem")
+      .Setting("nickname", &PlayerIconItem::nickname)
+      .Setting("rankName", &PlayerIconItem::rankName)
+      .Setting("statusLabel", &PlayerIconItem::statusLabel)
+      .Setting("avatar", &PlayerIconItem::avatar)
+      .Setting("canClick", &PlayerIconItem::canClick)
+      .Setting("showMineInfo", &PlayerIconItem::showMineInfo);
+  ComponentFactory::Register<PlayerInfoItem>("Match.PlayerInfoItem")
+      .Setting("content", &PlayerInfoItem::content)
+      .Setting("deskParts", &PlayerInfoItem::deskParts)
+      .Setting("nickname", OfCard(&PlayerIconItem::nickname))
+      .Setting("rankName", OfCard(&PlayerIconItem::rankName))
+      .Setting("avatar", OfCard(&PlayerIconItem::avatar))
+      .Setting("chatMsgNode", &PlayerInfoItem::chatMsgNode)
+      .Setting("chatText", &PlayerInfoItem::chatText);
+  ComponentFactory::Register<OnlineGamePanel>("Match.OnlineGamePanel")
+      .Setting("oppMatchingNode", &OnlineGamePanel::oppMatchingNode)
+      .Setting("changeDeskNode", &OnlineGamePanel::changeDeskNode)
+      .Setting("changeReadyNode", &OnlineGamePanel::changeReadyNode);
+  OnlineGamePanel::Register();
+}
+
 void RegisterGameBoard() {
   ComponentFactory::Register<GameBoard>("Match.GameBoard")
       .Setting("boardArea", &GameBoard::boardArea)
@@ -57,12 +104,7 @@ void RegisterGameBoard() {
       .Setting("unCollectNode", &GameBoard::unCollectNode)
       .Setting("goPieces", &GameBoard::goPieces)
       .Setting("isPad", &GameBoard::isPad);
-  ComponentFactory::Register<PlayerInfoItem>("Match.PlayerInfoItem")
-      .Setting("content", &PlayerInfoItem::content)
-      .Setting("nameLabel", &PlayerInfoItem::nameLabel)
-      .Setting("rankLabel", &PlayerInfoItem::rankLabel)
-      .Setting("chatBubble", &PlayerInfoItem::chatBubble)
-      .Setting("chatText", &PlayerInfoItem::chatText);
+  RegisterCards();
   GameBoard::Register();
 }
 
