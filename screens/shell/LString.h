@@ -123,6 +123,11 @@ class LString {
   static constexpr std::string_view ChooseLangDialog_Confirm = "ChooseLangDialog_Confirm";
   static constexpr std::string_view IntroDialog_Title = "IntroDialog_Title";
   static constexpr std::string_view IntroDialog_Content = "IntroDialog_Content";
+  static constexpr std::string_view PlayerDeskParts_Ready_Text = "PlayerDeskParts_Ready_Text";
+  static constexpr std::string_view PlayerDeskParts_Offline_Text = "PlayerDeskParts_Offline_Text";
+  static constexpr std::string_view OnlineGamePanel_Matching_Text = "OnlineGamePanel_Matching_Text";
+  static constexpr std::string_view OnlineGamePanel_Ready_Text = "OnlineGamePanel_Ready_Text";
+  static constexpr std::string_view OnlineGamePanel_ChangeDesk_Text = "OnlineGamePanel_ChangeDesk_Text";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -267,6 +272,14 @@ class LString {
   static constexpr std::string_view GAME_OVER_ITEM_ON_ENABLE_3 = "GAME_OVER_ITEM_ON_ENABLE_3";
   static constexpr std::string_view GAME_OVER_ITEM_ON_ENABLE_4 = "GAME_OVER_ITEM_ON_ENABLE_4";
   static constexpr std::string_view GAME_OVER_ITEM_ON_ENABLE_5 = "GAME_OVER_ITEM_ON_ENABLE_5";
+  static constexpr std::string_view GAME_BOARD_ON_UI_SHOW = "GAME_BOARD_ON_UI_SHOW";
+  static constexpr std::string_view PLAYER_INFO_ITEM_SET_DESK_PLAYER = "PLAYER_INFO_ITEM_SET_DESK_PLAYER";
+  static constexpr std::string_view PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS = "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS";
+  static constexpr std::string_view PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS_1 = "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS_1";
+  static constexpr std::string_view GAME_BOARD_ON_KICKOUT = "GAME_BOARD_ON_KICKOUT";
+  static constexpr std::string_view GAME_BOARD_ON_PLAYER_CHANGE_READY = "GAME_BOARD_ON_PLAYER_CHANGE_READY";
+  static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime";
+  static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };
