@@ -1,5 +1,6 @@
 #include "screens/match/GameBoard.h"
 
+#include <any>
 #include <exception>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "screens/match/BoardFit.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/OnlineDesk.h"
+#include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
 #include "screens/shell/Black.h"
@@ -172,9 +174,9 @@ void GameBoard::ShowStartAds() {
 void GameBoard::OnEnable() {
   startListener_ = CChess::EvtStart.Register([this](const ClientEvent&, const ClientEvent::Args&) { onGameStart(); });
   // A failure here is logged and kept here, so the later listeners of the end still run.
-  endListener_ = CChess::EvtGameEnd.Register([this](const ClientEvent&, const ClientEvent::Args&) {
+  endListener_ = CChess::EvtGameEnd.Register([this](const ClientEvent&, const ClientEvent::Args& args) {
     try {
-      onGameEnd();
+      onGameEnd(args);
     } catch (const std::exception& e) {
       Engine::Log::Error(std::string("GameBoard: the game end failed: ") + e.what(), this);
     }
@@ -196,15 +198,25 @@ void GameBoard::onGameStart() {
   for (size_t i = 0; i < goPieces.size(); ++i) SetShown(goPieces[i].Get(), (i == 0 || i == 3) == black);
 }
 
-void GameBoard::onGameEnd() {
+void GameBoard::onGameEnd(const ClientEvent::Args& args) {
   CChess* c = chess();
   if (!c || !gameInfo) return;
   if (hitBtn) OriUI::UiGrey::SetBtnDisableGrey(hitBtn.Get(), false);
   const bool won = c->WinSide == c->MyPlayer().Side;
   const int reward = online_ && gameInfo->Mode == GameMode::OnlinePvp ? online_->OnGameEnd() : SettleReward(won);
+  if (gameInfo->Mode == GameMode::OnlinePvp) ShowOnlineResult(args, reward);
   if (gameInfo->Mode == GameMode::ViewRecord || gameInfo->Mode == GameMode::OnlinePvp) return;
   BackToGroup();
   LocalGameOverDialog::Show(reward, gameInfo->Mode);
+}
+
+// After a five or a time-out the board shows its end a little longer.
+void GameBoard::ShowOnlineResult(const ClientEvent::Args& args, int reward) {
+  const CChess* c = chess();
+  const auto* changes = args.size() == 1 ? std::any_cast<std::vector<int>>(&args[0]) : nullptr;
+  const bool slow = c && (c->Result == GameResult::Mate || c->Result == GameResult::Timeout);
+  BackToGroup();
+  OnlineGameOverDialog::Show(changes ? *changes : std::vector<int>{}, reward, slow ? kSlowResult : kQuickResult);
 }
 
 int GameBoard::SettleReward(bool won) {

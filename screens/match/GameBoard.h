@@ -34,6 +34,7 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
  public:
   static constexpr float kRestartFade = 0.6f;
   static constexpr float kNextLevelFade = 0.5f;
+  static constexpr float kSlowResult = 1, kQuickResult = 0.5f;
 
   static inline std::shared_ptr<OriUI::UIGroup> Group;
   // Back to the endgame chapter list after a chapter's last level; served by
@@ -116,7 +117,8 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   void ChooseHooks();
   void ShowStartAds();
   void onGameStart();
-  void onGameEnd();
+  void onGameEnd(const ClientEvent::Args& args);
+  void ShowOnlineResult(const ClientEvent::Args& args, int reward);
   int SettleReward(bool won);
   void RefreshCollect();
   void ToggleMenu();

@@ -17,6 +17,8 @@
 #include "screens/match/IsOrNotForbidden.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
+#include "screens/match/GameOverPlayerItem.h"
+#include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/OnlineGamePanel.h"
 #include "screens/match/PlayerIconItem.h"
 #include "screens/match/PlayerInfoItem.h"
@@ -45,8 +47,8 @@ void RegisterLayout() {
 }
 
 // The small card's nodes, as members of the game card.
-template <class T>
-T PlayerInfoItem::*OfCard(T PlayerIconItem::*member) {
+template <class Card = PlayerInfoItem, class T>
+T Card::*OfCard(T PlayerIconItem::*member) {
   return member;
 }
 
@@ -86,6 +88,25 @@ void RegisterCards() {
       .Setting("changeDeskNode", &OnlineGamePanel::changeDeskNode)
       .Setting("changeReadyNode", &OnlineGamePanel::changeReadyNode);
   OnlineGamePanel::Register();
+  ComponentFactory::Register<GameOverPlayerItem>("Match.GameOverPlayerItem")
+      .Setting("nickname", OfCard<GameOverPlayerItem>(&PlayerIconItem::nickname))
+      .Setting("rankName", OfCard<GameOverPlayerItem>(&PlayerIconItem::rankName))
+      .Setting("avatar", OfCard<GameOverPlayerItem>(&PlayerIconItem::avatar))
+      .Setting("scoreDetaLabel", &GameOverPlayerItem::scoreDetaLabel)
+      .Setting("totalScoreLabel", &GameOverPlayerItem::totalScoreLabel)
+      .Setting("isTQNVGame", &GameOverPlayerItem::isTQNVGame);
+  ComponentFactory::Register<OnlineGameOverDialog>("Match.OnlineGameOverDialog")
+      .Setting("content", &OnlineGameOverDialog::content)
+      .Setting("goCoin", &OnlineGameOverDialog::goCoin)
+      .Setting("winObj", &OnlineGameOverDialog::winObj)
+      .Setting("loseObj", &OnlineGameOverDialog::loseObj)
+      .Setting("drawObj", &OnlineGameOverDialog::drawObj)
+      .Setting("leftPlayer", &OnlineGameOverDialog::leftPlayer)
+      .Setting("rightPlayer", &OnlineGameOverDialog::rightPlayer)
+      .Setting("watchAddCoinLabel", &OnlineGameOverDialog::watchAddCoinLabel)
+      .Setting("coinAddLabel", &OnlineGameOverDialog::coinAddLabel)
+      .Setting("adBtn", &OnlineGameOverDialog::adBtn);
+  OnlineGameOverDialog::Register();
 }
 
 void RegisterGameBoard() {

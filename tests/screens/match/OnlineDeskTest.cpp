@@ -25,9 +25,13 @@
 #include "screens/match/GameBoard.h"
 #include "screens/match/MatchComponents.h"
 #include "screens/match/OnlineDesk.h"
+#include "screens/match/GameOverItem.h"
+#include "screens/match/GameOverPlayerItem.h"
+#include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/OnlineGamePanel.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/TurnTimer.h"
+#include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/StandInPeer.h"
@@ -124,8 +128,10 @@ class OnlineDeskTest : public ClientTest {
     if (side == Screen()->gameInfo->MySide) {
       Chess().OnBoardClick(x, y, false);
       Chess().OnBoardClick(x, y, false);
+      peer->Wait("Game.OnAddMove", ++myStones);  // the server has it before the peer answers
     } else {
-      ASSERT_TRUE(peer->Ask("Game.AddMove", {{"mv", CChessUtil::DROP_MV(x, y)}}).ok);
+      const auto reply = peer->Ask("Game.AddMove", {{"mv", CChessUtil::DROP_MV(x, y)}});
+      ASSERT_TRUE(reply.ok) << reply.error;
     }
     ASSERT_TRUE(Pump([&] { return Chess().TotalMoves() > moves || Chess().State != GameState::Playing; }));
   }
@@ -137,6 +143,7 @@ class OnlineDeskTest : public ClientTest {
 
   std::unique_ptr<StandIn::StandInServer> server;
   std::unique_ptr<StandInPeer> peer;
+  size_t myStones = 0;
   FakeAudioManager audio;
   Client* client = nullptr;
 };
@@ -166,6 +173,38 @@ TEST_F(OnlineDeskTest, AGameOnTheClockToAFiveSettlesTheStake) {
   ASSERT_TRUE(Pump([&] { return client->Player->Coin() == settled; })) << client->Player->Coin();
   EXPECT_EQ(Chess().State, GameState::End);
   EXPECT_FALSE(mover.turnTimer->gameObject()->ActiveSelf());
+
+  // The result after the five's pause: the coins won or lost, both rows counted up to their change.
+  Match::OnlineGameOverDialog* result = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    result = Shell::ModMenu::Ins()->gameObject()->GetComponentInChildren<Match::OnlineGameOverDialog>();
+    return result && result->content->ActiveSelf();
+  }));
+  EXPECT_EQ(result->coinAddLabel->text(), meBlack ? "+2000" : "-2000");
+  EXPECT_EQ(result->winObj->gameObject()->ActiveSelf(), meBlack);
+  EXPECT_EQ(result->loseObj->gameObject()->ActiveSelf(), !meBlack);
+  EXPECT_TRUE(result->goCoin->ActiveSelf());  // a coin room
+  ASSERT_EQ(result->scoreChange.size(), 2u);
+  Frames(60);
+  for (auto [row, change] : {std::pair{result->leftPlayer.Get(), result->scoreChange[0]},
+                             std::pair{result->rightPlayer.Get(), result->scoreChange[1]}}) {
+    EXPECT_NE(change, 0);
+    EXPECT_EQ(row->scoreDetaLabel->text(), (change > 0 ? "+" : "") + std::to_string(change));
+  }
+  EXPECT_EQ(result->leftPlayer->Info()->id, meBlack ? client->Player->Me()->id : peer->id);
+
+  // Closing readies nothing on a coin desk: back to the board with the desk panel.
+  result->OnCloseClick();
+  Frames(2);
+  EXPECT_TRUE(Screen()->onlinePanel->ActiveSelf());
+  EXPECT_FALSE(Bottom().Ready());
+}
+
+TEST(OnlineGameOverDialogTest, AShortScoreListReadsTheMissingSidesAsZero) {
+  using Match::OnlineGameOverDialog;
+  const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases{
+      {{}, {0, 0}}, {{12}, {12, 0}}, {{12, -9}, {12, -9}}, {{1, 2, 3}, {1, 2, 3}}};
+  for (const auto& [sent, read] : cases) EXPECT_EQ(OnlineGameOverDialog::BySide(sent), read);
 }
 
 TEST_F(OnlineDeskTest, TheLastSecondsOfAMoveShowTheFinalCountdown) {
