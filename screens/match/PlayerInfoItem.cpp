@@ -39,6 +39,7 @@ void PlayerInfoItem::Awake() {
   if (deskParts.empty()) return;
   Engine::Transform* parent = content ? content->transform() : transform();
   Engine::GameObject* parts = Engine::Template::Load(deskParts)->Instantiate(parent);
+  parts->transform()->SetAsFirstSibling();  // the turn ring lies under the card's stone
   if (const auto* found = parts->GetComponent<PlayerDeskParts>()) TakeDeskParts(*found);
   ResetMarks();
 }
