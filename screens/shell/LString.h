@@ -280,6 +280,7 @@ class LString {
   static constexpr std::string_view GAME_BOARD_ON_PLAYER_CHANGE_READY = "GAME_BOARD_ON_PLAYER_CHANGE_READY";
   static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime";
   static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime";
+  static constexpr std::string_view LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW = "LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

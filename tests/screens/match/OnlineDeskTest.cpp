@@ -200,6 +200,24 @@ TEST_F(OnlineDeskTest, AGameOnTheClockToAFiveSettlesTheStake) {
   EXPECT_FALSE(Bottom().Ready());
 }
 
+TEST_F(OnlineDeskTest, ReadyingWithoutTheTicketAndStakeLeavesTheDesk) {
+  const RPCResp joined = Req("Desk.Join", R"({"mode": 1})");
+  ASSERT_TRUE(joined.Success());
+  auto desk = std::make_shared<DeskInfo>(joined.Ret.AsObject());
+  Match::GameBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
+  Frames(1);
+  ASSERT_TRUE(Screen());
+  client->Player->SetCoin(kTicket + kStake - 1);
+  Screen()->online()->Panel()->OnChangeReadyClick();
+  ASSERT_TRUE(Pump([&] { return !Screen(); }));
+  bool seated = true;
+  const int me = client->Player->Me()->id;
+  ASSERT_TRUE(Pump([&] {
+    server->Inspect([&](StandIn::World& world) { seated = world.accounts.Find(me)->DeskId != 0; });
+    return !seated;
+  }));
+}
+
 TEST(OnlineGameOverDialogTest, AShortScoreListReadsTheMissingSidesAsZero) {
   using Match::OnlineGameOverDialog;
   const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases{
