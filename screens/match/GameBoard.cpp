@@ -1,5 +1,6 @@
 #include "screens/match/GameBoard.h"
 
+#include <any>
 #include <exception>
 #include <string>
 
@@ -25,6 +26,8 @@
 #include "screens/match/ChatDialog.h"
 #include "screens/match/DrawLimitNum.h"
 #include "screens/match/LocalGameOverDialog.h"
+#include "screens/match/OnlineDesk.h"
+#include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
 #include "screens/shell/Black.h"
@@ -65,6 +68,13 @@ GameBoard::Seat::Seat(Match::GameBoard& screen) : screen_(screen) {
 }
 
 ::PlayerInfoItem* GameBoard::Seat::playerInfoItemTop() { return screen_.playerInfoItemTop.Get(); }
+
+void GameBoard::Seat::RefreshOnline(const std::shared_ptr<DeskInfo>& desk) {
+  if (screen_.online_) screen_.online_->RefreshOnline(desk);
+}
+
+GameBoard::GameBoard() = default;
+GameBoard::~GameBoard() = default;
 
 void GameBoard::Show(std::shared_ptr<GameInfo> info, std::shared_ptr<DeskInfo> desk) {
   Shell::ModMenu* menu = Shell::ModMenu::Ins();
@@ -118,8 +128,8 @@ void GameBoard::OnUIShowArgs(std::shared_ptr<GameInfo> info, std::shared_ptr<Des
   if (gameInfo->Mode == GameMode::LocalEndGame)
     if (auto level = std::dynamic_pointer_cast<EndGameLevel>(gameInfo->Record)) SetLevelName(level->DisplayName());
   if (gameInfo->Mode == GameMode::OnlinePvp) {
-    // The online desk's set-up belongs to the desk screens; only the desk is kept here.
-    deskInfo = std::move(desk);
+    if (!online_) online_ = std::make_unique<OnlineDesk>(*this);
+    online_->SetUp(desk);
   } else {
     SetShown(onlinePanel.Get(), false);
     if (playerInfoItemBottom) playerInfoItemBottom->SetPlayer(gameInfo->MyPlayer);
@@ -166,9 +176,9 @@ void GameBoard::ShowStartAds() {
 void GameBoard::OnEnable() {
   startListener_ = CChess::EvtStart.Register([this](const ClientEvent&, const ClientEvent::Args&) { onGameStart(); });
   // A failure here is logged and kept here, so the later listeners of the end still run.
-  endListener_ = CChess::EvtGameEnd.Register([this](const ClientEvent&, const ClientEvent::Args&) {
+  endListener_ = CChess::EvtGameEnd.Register([this](const ClientEvent&, const ClientEvent::Args& args) {
     try {
-      onGameEnd();
+      onGameEnd(args);
     } catch (const std::exception& e) {
       Engine::Log::Error(std::string("GameBoard: the game end failed: ") + e.what(), this);
     }
@@ -185,19 +195,30 @@ void GameBoard::onGameStart() {
   if (hitBtn) OriUI::UiGrey::SetBtnDisableGrey(hitBtn.Get(), true);
   SetShown(nextLevel.Get(), false);
   if (!gameInfo || gameInfo->Mode == GameMode::LocalPvp) return;
+  if (online_ && gameInfo->Mode == GameMode::OnlinePvp) online_->OnGameStart();
   const bool black = gameInfo->MySide == 0;
   for (size_t i = 0; i < goPieces.size(); ++i) SetShown(goPieces[i].Get(), (i == 0 || i == 3) == black);
 }
 
-void GameBoard::onGameEnd() {
+void GameBoard::onGameEnd(const ClientEvent::Args& args) {
   CChess* c = chess();
   if (!c || !gameInfo) return;
   if (hitBtn) OriUI::UiGrey::SetBtnDisableGrey(hitBtn.Get(), false);
   const bool won = c->WinSide == c->MyPlayer().Side;
-  const int reward = SettleReward(won);
+  const int reward = online_ && gameInfo->Mode == GameMode::OnlinePvp ? online_->OnGameEnd() : SettleReward(won);
+  if (gameInfo->Mode == GameMode::OnlinePvp) ShowOnlineResult(args, reward);
   if (gameInfo->Mode == GameMode::ViewRecord || gameInfo->Mode == GameMode::OnlinePvp) return;
   BackToGroup();
   LocalGameOverDialog::Show(reward, gameInfo->Mode);
+}
+
+// After a five or a time-out the board shows its end a little longer.
+void GameBoard::ShowOnlineResult(const ClientEvent::Args& args, int reward) {
+  const CChess* c = chess();
+  const auto* changes = args.size() == 1 ? std::any_cast<std::vector<int>>(&args[0]) : nullptr;
+  const bool slow = c && (c->Result == GameResult::Mate || c->Result == GameResult::Timeout);
+  BackToGroup();
+  OnlineGameOverDialog::Show(changes ? *changes : std::vector<int>{}, reward, slow ? kSlowResult : kQuickResult);
 }
 
 int GameBoard::SettleReward(bool won) {
@@ -436,6 +457,7 @@ void GameBoard::AskLeave() {
 
 void GameBoard::OnUIResume(bool fromCover) {
   SingleUiBehaviour::OnUIResume(fromCover);
+  if (online_) online_->OnResume();
   if (AdsModule* ads = Ads()) ads->ShowBanner("");
 }
 
@@ -446,10 +468,14 @@ void GameBoard::OnUIClose() {
     c->Tweener1.Cancel();
   }
   seat_.reset();
+  online_.reset();
   SingleUiBehaviour::OnUIClose();
 }
 
-void GameBoard::OnDestroy() { seat_.reset(); }
+void GameBoard::OnDestroy() {
+  seat_.reset();
+  online_.reset();
+}
 
 void GameBoard::Register() {
   Engine::Reflection::Class<GameBoard>("Match.GameBoard")

@@ -27,12 +27,14 @@ class Text;
 
 namespace Match {
 
+class OnlineDesk;
 class PlayerInfoItem;
 
 class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
  public:
   static constexpr float kRestartFade = 0.6f;
   static constexpr float kNextLevelFade = 0.5f;
+  static constexpr float kSlowResult = 1, kQuickResult = 0.5f;
 
   static inline std::shared_ptr<OriUI::UIGroup> Group;
   // Back to the endgame chapter list after a chapter's last level; served by
@@ -55,6 +57,11 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   std::shared_ptr<DeskInfo> deskInfo;
   std::unique_ptr<GameEventState> eventState;
   bool isShowDialog = false;
+
+  OnlineDesk* online() const { return online_.get(); }
+
+  GameBoard();
+  ~GameBoard() override;
 
   static void Show(std::shared_ptr<GameInfo> gameInfo, std::shared_ptr<DeskInfo> deskInfo);
 
@@ -97,7 +104,7 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
     explicit Seat(Match::GameBoard& screen);
     std::shared_ptr<DeskInfo> deskInfo() const override { return screen_.deskInfo; }
     ::PlayerInfoItem* playerInfoItemTop() override;
-    void RefreshOnline(const std::shared_ptr<DeskInfo>&) override {}
+    void RefreshOnline(const std::shared_ptr<DeskInfo>& desk) override;
 
    private:
     Match::GameBoard& screen_;
@@ -106,7 +113,8 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   void ChooseHooks();
   void ShowStartAds();
   void onGameStart();
-  void onGameEnd();
+  void onGameEnd(const ClientEvent::Args& args);
+  void ShowOnlineResult(const ClientEvent::Args& args, int reward);
   int SettleReward(bool won);
   void RefreshCollect();
   void ToggleMenu();
@@ -116,6 +124,7 @@ class GameBoard : public OriUI::SingleUiBehaviour<GameBoard> {
   static void GoToNextLevel(GameEventState* hooks);
 
   std::unique_ptr<Seat> seat_;
+  std::unique_ptr<OnlineDesk> online_;  // while an online desk is shown
   Engine::Ref<CChess> chess_;
   ClientEvent::ListenerId startListener_ = 0, endListener_ = 0;
   Engine::TaskHandle menuTask_;

@@ -1,3 +1,5 @@
+#include "screens/match/MatchComponents.h"
+
 
 #include "client/NetworkModule.h"
 #include "core/CoreComponents.h"
@@ -16,17 +18,21 @@
 #include "screens/match/ForbiddenDialog.h"
 #include "screens/match/GameBoard.h"
 #include "screens/match/GameOverItem.h"
+#include "screens/match/GameOverPlayerItem.h"
 #include "screens/match/IsOrNotForbidden.h"
 #include "screens/match/LobbyComponents.h"
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
-#include "screens/match/MatchComponents.h"
 #include "screens/match/MatchEntries.h"
+#include "screens/match/OnlineGameOverDialog.h"
+#include "screens/match/OnlineGamePanel.h"
 #include "screens/match/OnlineSelectBoard.h"
+#include "screens/match/PlayerIconItem.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
 #include "screens/match/ShowByMode.h"
 #include "screens/match/ShowEffect.h"
+#include "screens/match/TurnTimer.h"
 #include "screens/shell/MainBoard.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ScreenRoutes.h"
@@ -51,6 +57,69 @@ void RegisterLayout() {
       .Setting("arg", &ClickCall::arg);
 }
 
+// The small card's nodes, as members of the game card.
+template <class Card = PlayerInfoItem, class T>
+T Card::*OfCard(T PlayerIconItem::*member) {
+  return member;
+}
+
+void RegisterCards() {
+  ComponentFactory::Register<TurnTimer>("Match.TurnTimer")
+      .Setting("ring", &TurnTimer::ring)
+      .Setting("fx", &TurnTimer::fx)
+      .Setting("redRingSptName", &TurnTimer::redRingSptName)
+      .Setting("redFxSptName", &TurnTimer::redFxSptName);
+  ComponentFactory::Register<PlayerDeskParts>("Match.PlayerDeskParts")
+      .Setting("timerNode", &PlayerDeskParts::timerNode)
+      .Setting("totalTimeRemain", &PlayerDeskParts::totalTimeRemain)
+      .Setting("stepTimeRemain", &PlayerDeskParts::stepTimeRemain)
+      .Setting("offlineNode", &PlayerDeskParts::offlineNode)
+      .Setting("readyNode", &PlayerDeskParts::readyNode)
+      .Setting("readyTimerNode", &PlayerDeskParts::readyTimerNode)
+      .Setting("readyTimerText", &PlayerDeskParts::readyTimerText)
+      .Setting("finalCDText", &PlayerDeskParts::finalCDText)
+      .Setting("turnTimer", &PlayerDeskParts::turnTimer);
+  ComponentFactory::Register<PlayerIconItem>("Match.PlayerIconItem")
+      .Setting("nickname", &PlayerIconItem::nickname)
+      .Setting("rankName", &PlayerIconItem::rankName)
+      .Setting("statusLabel", &PlayerIconItem::statusLabel)
+      .Setting("avatar", &PlayerIconItem::avatar)
+      .Setting("canClick", &PlayerIconItem::canClick)
+      .Setting("showMineInfo", &PlayerIconItem::showMineInfo);
+  ComponentFactory::Register<PlayerInfoItem>("Match.PlayerInfoItem")
+      .Setting("content", &PlayerInfoItem::content)
+      .Setting("deskParts", &PlayerInfoItem::deskParts)
+      .Setting("nickname", OfCard(&PlayerIconItem::nickname))
+      .Setting("rankName", OfCard(&PlayerIconItem::rankName))
+      .Setting("avatar", OfCard(&PlayerIconItem::avatar))
+      .Setting("chatMsgNode", &PlayerInfoItem::chatMsgNode)
+      .Setting("chatText", &PlayerInfoItem::chatText);
+  ComponentFactory::Register<OnlineGamePanel>("Match.OnlineGamePanel")
+      .Setting("oppMatchingNode", &OnlineGamePanel::oppMatchingNode)
+      .Setting("changeDeskNode", &OnlineGamePanel::changeDeskNode)
+      .Setting("changeReadyNode", &OnlineGamePanel::changeReadyNode);
+  OnlineGamePanel::Register();
+  ComponentFactory::Register<GameOverPlayerItem>("Match.GameOverPlayerItem")
+      .Setting("nickname", OfCard<GameOverPlayerItem>(&PlayerIconItem::nickname))
+      .Setting("rankName", OfCard<GameOverPlayerItem>(&PlayerIconItem::rankName))
+      .Setting("avatar", OfCard<GameOverPlayerItem>(&PlayerIconItem::avatar))
+      .Setting("scoreDetaLabel", &GameOverPlayerItem::scoreDetaLabel)
+      .Setting("totalScoreLabel", &GameOverPlayerItem::totalScoreLabel)
+      .Setting("isTQNVGame", &GameOverPlayerItem::isTQNVGame);
+  ComponentFactory::Register<OnlineGameOverDialog>("Match.OnlineGameOverDialog")
+      .Setting("content", &OnlineGameOverDialog::content)
+      .Setting("goCoin", &OnlineGameOverDialog::goCoin)
+      .Setting("winObj", &OnlineGameOverDialog::winObj)
+      .Setting("loseObj", &OnlineGameOverDialog::loseObj)
+      .Setting("drawObj", &OnlineGameOverDialog::drawObj)
+      .Setting("leftPlayer", &OnlineGameOverDialog::leftPlayer)
+      .Setting("rightPlayer", &OnlineGameOverDialog::rightPlayer)
+      .Setting("watchAddCoinLabel", &OnlineGameOverDialog::watchAddCoinLabel)
+      .Setting("coinAddLabel", &OnlineGameOverDialog::coinAddLabel)
+      .Setting("adBtn", &OnlineGameOverDialog::adBtn);
+  OnlineGameOverDialog::Register();
+}
+
 void RegisterGameBoard() {
   ComponentFactory::Register<GameBoard>("Match.GameBoard")
       .Setting("boardArea", &GameBoard::boardArea)
@@ -67,12 +136,7 @@ void RegisterGameBoard() {
       .Setting("unCollectNode", &GameBoard::unCollectNode)
       .Setting("goPieces", &GameBoard::goPieces)
       .Setting("isPad", &GameBoard::isPad);
-  ComponentFactory::Register<PlayerInfoItem>("Match.PlayerInfoItem")
-      .Setting("content", &PlayerInfoItem::content)
-      .Setting("nameLabel", &PlayerInfoItem::nameLabel)
-      .Setting("rankLabel", &PlayerInfoItem::rankLabel)
-      .Setting("chatBubble", &PlayerInfoItem::chatBubble)
-      .Setting("chatText", &PlayerInfoItem::chatText);
+  RegisterCards();
   GameBoard::Register();
 }
 

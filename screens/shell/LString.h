@@ -235,6 +235,11 @@ class LString {
   static constexpr std::string_view ChangeAvatarDialog_Confirm_Text = "ChangeAvatarDialog_Confirm_Text";
   static constexpr std::string_view ChangeNickDialog_Title_Text = "ChangeNickDialog_Title_Text";
   static constexpr std::string_view ChangeNickDialog_Confirm_Text = "ChangeNickDialog_Confirm_Text";
+  static constexpr std::string_view PlayerDeskParts_Ready_Text = "PlayerDeskParts_Ready_Text";
+  static constexpr std::string_view PlayerDeskParts_Offline_Text = "PlayerDeskParts_Offline_Text";
+  static constexpr std::string_view OnlineGamePanel_Matching_Text = "OnlineGamePanel_Matching_Text";
+  static constexpr std::string_view OnlineGamePanel_Ready_Text = "OnlineGamePanel_Ready_Text";
+  static constexpr std::string_view OnlineGamePanel_ChangeDesk_Text = "OnlineGamePanel_ChangeDesk_Text";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -440,6 +445,13 @@ class LString {
   static constexpr std::string_view USER_INFO_DIALOG_ON_UI_SHOW = "USER_INFO_DIALOG_ON_UI_SHOW";
   static constexpr std::string_view USER_INFO_DIALOG_ON_UI_SHOW_1 = "USER_INFO_DIALOG_ON_UI_SHOW_1";
   static constexpr std::string_view UserInfoDialog_statis = "UserInfoDialog_statis";
+  static constexpr std::string_view GAME_BOARD_ON_UI_SHOW = "GAME_BOARD_ON_UI_SHOW";
+  static constexpr std::string_view PLAYER_INFO_ITEM_SET_DESK_PLAYER = "PLAYER_INFO_ITEM_SET_DESK_PLAYER";
+  static constexpr std::string_view GAME_BOARD_ON_KICKOUT = "GAME_BOARD_ON_KICKOUT";
+  static constexpr std::string_view GAME_BOARD_ON_PLAYER_CHANGE_READY = "GAME_BOARD_ON_PLAYER_CHANGE_READY";
+  static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime";
+  static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime";
+  static constexpr std::string_view LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW = "LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

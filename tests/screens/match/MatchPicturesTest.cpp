@@ -13,6 +13,7 @@
 
 #include "core/CChess.h"
 #include "core/CChessRecord.h"
+#include "core/DeskInfo.h"
 #include "core/GameInfo.h"
 #include "engine/DataFolders.h"
 #include "engine/Random.h"
@@ -25,6 +26,8 @@
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
 #include "screens/match/MatchComponents.h"
+#include "screens/match/OnlineGameOverDialog.h"
+#include "screens/match/PlayerInfoItem.h"
 #include "screens/shell/ShellComponents.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
@@ -147,6 +150,43 @@ TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {
       Engine::Runtime::Tick(1.0f / 60);
       for (int i = 0; i < 3; ++i) CChess::Ins()->NextMove();
       Draw("GameBoard-replay-" + tag + ".png", 0.3f);
+    }
+  }
+}
+
+
+// A running coin desk with both clocks and the opponent's chat, the desk
+// panel of a desk waiting for its opponent, and the online result.
+TEST_F(MatchPicturesTest, OnlineScreensAtBothPresetsInEveryLanguage) {
+  const std::string running = R"({"id": 4, "state": 2, "mode": 1, "watcher": 3, "recordID": 9,
+    "myPlayer": {"id": 7, "name": "Lan", "avatar": 1, "rScore": 1200, "nScore": 640, "side": 0, "online": true, "timeUsed": 95, "stepUsed": 4000},
+    "oppPlayer": {"id": 8, "name": "Minh", "avatar": 2, "rScore": 1350, "nScore": 900, "side": 1, "online": true, "timeUsed": 120, "stepUsed": 0},
+    "moveList": [1799, 2056, 1800, 1543, 1801]})";
+  const std::string waiting = R"({"id": 5, "state": 1, "mode": 1, "watcher": 0,
+    "myPlayer": {"id": 7, "name": "Lan", "avatar": 1, "rScore": 1200, "nScore": 640, "side": 0, "ready": true}})";
+  for (const Preset& preset : {Preset{"phone", {1080, 1920}, 540, 960}, Preset{"tv", {1920, 1080}, 960, 540}}) {
+    for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
+      const std::string tag = std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+      const int cx = preset.width / 2, cy = preset.height / 2;
+      Open(preset, lang);
+      auto desk = std::make_shared<DeskInfo>(OriPlugin::Data::Json::JObject::Parse(running));
+      Match::GameBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
+      Engine::Runtime::Tick(1.0f / 60);
+      ASSERT_EQ(CChess::Ins()->State, GameState::Playing) << tag;
+      Match::GameBoard::Ins()->playerInfoItemTop->ShowChatById(1);
+      Draw("GameBoard-online-" + tag + ".png", 0.3f);
+
+      CChess::Ins()->Result = GameResult::Mate;
+      CChess::Ins()->WinSide = 0;
+      Match::OnlineGameOverDialog::Show({16, -16}, 2000, 0);
+      auto picture = Draw("OnlineGameOverDialog-" + tag + ".png", 1.0f);
+      EXPECT_TRUE(Near(picture.At(cx, cy), kPanel, 4)) << tag << ": the result panel";
+
+      Open(preset, lang);
+      desk = std::make_shared<DeskInfo>(OriPlugin::Data::Json::JObject::Parse(waiting));
+      Match::GameBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
+      Match::GameBoard::Ins()->playerInfoItemTop->SetReadyTimer(true);
+      Draw("GameBoard-desk-" + tag + ".png", 0.3f);
     }
   }
 }
