@@ -1,6 +1,5 @@
 #include "screens/match/MatchComponents.h"
 
-
 #include "client/NetworkModule.h"
 #include "core/CoreComponents.h"
 #include "engine/ComponentFactory.h"
@@ -30,6 +29,7 @@
 #include "screens/match/PlayerIconItem.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
+#include "screens/match/ScreenSeams.h"
 #include "screens/match/ShowByMode.h"
 #include "screens/match/ShowEffect.h"
 #include "screens/match/TurnTimer.h"
@@ -188,6 +188,7 @@ void RegisterRoutes() {
     if (Shell::MainBoard::Group) Shell::ModMenu::Ins()->BackTo(Shell::MainBoard::Group, true);
   };
   ServeInvitations();
+  ConnectScreenSeams();
 }
 }  // namespace
 

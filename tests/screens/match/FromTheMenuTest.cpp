@@ -24,7 +24,13 @@
 #include "screens/match/LocalGameOverDialog.h"
 #include "screens/match/LocalSelectBoard.h"
 #include "screens/match/MatchComponents.h"
+#include "screens/match/OnlineDesk.h"
+#include "screens/match/OnlineSelectBoard.h"
+#include "screens/match/PlayerIconItem.h"
+#include "screens/shell/FollowBoard.h"
+#include "screens/shell/RankListItem.h"
 #include "screens/shell/ScreenRoutes.h"
+#include "screens/shell/UserInfoDialog.h"
 #include "tests/screens/match/Coach.h"
 #include "tests/screens/shell/MenuFixture.h"
 
@@ -148,12 +154,21 @@ TEST_F(FromTheMenuTest, TheEndgameEntryLeadsThroughAChapterAndALevelToThePuzzleO
 }
 
 // Every entry of the menu leads to a screen of the game once the match
-// screens are registered, and the link's seats open the game screen and lead
-// back to the menu.
+// screens are registered, the cards and rows lead across to the screens
+// they name, and the link's seats open the game screen and lead back to the
+// menu.
 TEST_F(FromTheMenuTest, EveryEntryHasItsScreenAndTheLinkOpensTheGameScreenAndLeadsBack) {
   for (const char* screen : {"OnlineSelectBoard", "FriendBoard", "FollowBoard", "BookBoard", "LocalSelectBoard",
                              "EndGameChapterBoard", "SettingDialog", "Store", "GuideMobileDialog"})
     EXPECT_TRUE(Shell::ScreenRoutes::Exists(screen)) << screen;
+  // The buttons and rows that lead across to the other side's screens.
+  const auto& lobby = Match::OnlineSelectBoard::screens;
+  EXPECT_TRUE(lobby.Rank && lobby.Friends && lobby.ForbiddenHelp && lobby.Store);
+  const auto& profile = Shell::UserInfoDialog::hooks;
+  EXPECT_TRUE(profile.openChat && profile.openHistory && profile.openScoreRule && profile.refreshFriends &&
+              profile.openOnlineBattle);
+  EXPECT_TRUE(Match::PlayerIconItem::OpenProfile && Match::PlayerIconItem::SetAvatarForImage);
+  EXPECT_TRUE(Shell::RankListItem::OpenProfile && Shell::FollowerListItem::ShowHistory && Match::OnlineDesk::BackToLobby);
   ASSERT_TRUE(NetworkModule::screens.OpenGame);
   NetworkModule::screens.OpenGame(GameInfo::LocalPvp(), nullptr);
   Frames(2);
