@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/AdsModule.h"
+#include "core/screens/AudioManager.h"
 
 using OriPlugin::Data::Json::JObject;
 
@@ -10,10 +11,11 @@ using OriPlugin::Data::Json::JObject;
 bool RewardedAds::IsVideoReady() const { return ads_.IsVideoReady(""); }
 
 void RewardedAds::PlayVideo(const std::string& placement, std::function<void(const JObject& result)> onEnd) {
-  // The sound root plays no music, so nothing pauses at the start.
-  ads_.ShowVideo(placement, nullptr, [onEnd = std::move(onEnd)](const JObject& result) {
-    if (onEnd) onEnd(result);
-  });
+  ads_.ShowVideo(placement, [](const JObject&) { AudioManager::PauseForVideo(); },
+                 [onEnd = std::move(onEnd)](const JObject& result) {
+                   AudioManager::ResumeAfterVideo();
+                   if (onEnd) onEnd(result);
+                 });
 }
 
 bool RewardedAds::IsKibuAdReady() const { return ads_.IsKibuAdReady(); }

@@ -22,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/match/AdSound.h"
 #include "screens/match/BoardFit.h"
 #include "screens/match/ChatDialog.h"
 #include "screens/match/DrawLimitNum.h"
@@ -50,7 +51,7 @@ void SetShown(Engine::GameObject* object, bool shown) {
 }
 
 void ShowInterstitial(const std::string& placement) {
-  if (AdsModule* ads = Ads()) ads->ShowInter(placement, nullptr, nullptr);
+  if (AdsModule* ads = Ads()) ads->ShowInter(placement, PauseMusicForAd(), ResumeMusicAfterAd());
 }
 
 bool TvMode() { return Client::Ins() && Client::Ins()->Config && Client::Ins()->Config->TVMode(); }

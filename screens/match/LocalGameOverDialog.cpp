@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/match/AdSound.h"
 #include "screens/match/GameBoard.h"
 #include "screens/match/GameOverItem.h"
 #include "screens/shell/CommonTip.h"
@@ -85,7 +86,7 @@ void LocalGameOverDialog::Appear() {
     if (screen->nextLevel) screen->nextLevel->SetActive(IsNextbtnShow());
   PlayResult();
   if (content) content->SetActive(true);
-  if (AdsModule* ads = Ads()) ads->ShowInter("tool3", nullptr, nullptr);
+  if (AdsModule* ads = Ads()) ads->ShowInter("tool3", PauseMusicForAd(), ResumeMusicAfterAd());
 }
 
 void LocalGameOverDialog::ShowResultNodes() {
@@ -138,9 +139,10 @@ void LocalGameOverDialog::OnAdClick() {
     return;
   }
   if (GameEventState* hooks = Hooks()) hooks->over_ad();
-  ads->ShowVideo("tool1", nullptr, [self = Engine::Ref<LocalGameOverDialog>(this)](const auto& answer) {
-    if (self) self->OnLocalVideoPlayFinish(answer);
-  });
+  ads->ShowVideo("tool1", PauseMusicForAd(),
+                 ResumeMusicAfterAd([self = Engine::Ref<LocalGameOverDialog>(this)](const auto& answer) {
+                   if (self) self->OnLocalVideoPlayFinish(answer);
+                 }));
 }
 
 void LocalGameOverDialog::OnLocalVideoPlayFinish(const OriPlugin::Data::Json::JObject& answer) {

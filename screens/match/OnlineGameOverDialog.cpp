@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/match/AdSound.h"
 #include "screens/match/GameBoard.h"
 #include "screens/match/GameOverItem.h"
 #include "screens/match/GameOverPlayerItem.h"
@@ -105,7 +106,7 @@ void OnlineGameOverDialog::Appear() {
     if (leftPlayer && left) leftPlayer->SetDataWithScoreChange(left->Info(), scoreChange[0]);
     if (rightPlayer && right) rightPlayer->SetDataWithScoreChange(right->Info(), scoreChange[1]);
   }
-  if (AdsModule* ads = Ads()) ads->ShowInter("tool3", nullptr, nullptr);
+  if (AdsModule* ads = Ads()) ads->ShowInter("tool3", PauseMusicForAd(), ResumeMusicAfterAd());
   if (coinAddLabel) coinAddLabel->SetText((reward >= 1 ? "+" : "") + std::to_string(reward));
   SetShown(goCoin.Get(), !RankDesk());
 }
@@ -155,9 +156,10 @@ void OnlineGameOverDialog::OnAdClick() {
   }
   if (GameBoard* board = GameBoard::Ins())
     if (board->eventState) board->eventState->over_ad();
-  ads->ShowVideo("tool1", nullptr, [self = Engine::Ref<OnlineGameOverDialog>(this)](const auto& answer) {
-    if (self) self->OnAdVideoFinish(answer);
-  });
+  ads->ShowVideo("tool1", PauseMusicForAd(),
+                 ResumeMusicAfterAd([self = Engine::Ref<OnlineGameOverDialog>(this)](const auto& answer) {
+                   if (self) self->OnAdVideoFinish(answer);
+                 }));
 }
 
 void OnlineGameOverDialog::OnAdVideoFinish(const JObject& result) {

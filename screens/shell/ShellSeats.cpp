@@ -54,4 +54,12 @@ void ShellSeats::Sound::Play(const std::string& clipPath) {
   if (audio && audio->SfxPlayer) audio->SfxPlayer->Play(clipPath);
 }
 
+void ShellSeats::Sound::VideoPlayStart() {
+  if (Shell::AudioManager* audio = Shell::AudioManager::Ins()) audio->VideoPlayStart();
+}
+
+void ShellSeats::Sound::VideoPlayCancel() {
+  if (Shell::AudioManager* audio = Shell::AudioManager::Ins()) audio->VideoPlayCancel();
+}
+
 }  // namespace Shell

@@ -33,6 +33,8 @@ class ShellSeats : public Engine::Component {
   class Sound : public ::AudioManager, public ISfxPlayer {
     ISfxPlayer& SfxPlayer() override { return *this; }
     void Play(const std::string& clipPath) override;
+    void VideoPlayStart() override;
+    void VideoPlayCancel() override;
   };
   Tip tip_;
   Dialog dialog_;

@@ -207,6 +207,7 @@ class StartedRewardsTest : public ClientTest {
 
   Client* client = nullptr;
   FakeCommonTip tip;
+  FakeAudioManager audio;
 };
 
 TEST_F(StartedRewardsTest, AWatchedStoreVideoPaysItsReward) {
@@ -220,6 +221,7 @@ TEST_F(StartedRewardsTest, AWatchedStoreVideoPaysItsReward) {
   EXPECT_EQ(player.Coin(), 2500);
   EXPECT_EQ(player.LocalCoinRecord()["AD_Store"].AsInt(), 1);
   EXPECT_EQ(tip.texts, std::vector<std::string>{"Get_Some_Money"});
+  EXPECT_EQ(audio.videoEnds, 1);  // the music held for the video plays again
 }
 
 TEST_F(StartedRewardsTest, TheAdvertModuleReadsTheRemovalFromThePlayer) {

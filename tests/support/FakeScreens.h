@@ -62,7 +62,10 @@ class FakeSfxPlayer : public ISfxPlayer {
 class FakeAudioManager : public AudioManager {
  public:
   ISfxPlayer& SfxPlayer() override { return sfx; }
+  void VideoPlayStart() override { ++videoStarts; }
+  void VideoPlayCancel() override { ++videoEnds; }
   FakeSfxPlayer sfx;
+  int videoStarts = 0, videoEnds = 0;
 };
 
 class FakePlayerInfoItem : public PlayerInfoItem {
