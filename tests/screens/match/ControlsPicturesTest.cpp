@@ -17,6 +17,7 @@
 #include "screens/shell/ShellComponents.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
+#include "tests/screens/shell/ScreenPictures.h"
 #include "tests/support/OffscreenWindow.h"
 #include "tests/support/TempDir.h"
 #include "ui/focus/FocusComponents.h"
@@ -26,25 +27,10 @@ namespace {
 
 using OriPlugin::Localization::LanguageEnum;
 
-constexpr Engine::Color kBackground{0.5f, 0.6f, 0.7f, 1};
-const Engine::Color32 kPanel{38, 48, 61, 255};
 const Engine::Color32 kDimmed{51, 61, 71, 255};  // the backdrop at 60 % black over the screen
 
-struct Preset {
-  const char* name;
-  Engine::Vector2 design;
-  int width, height;  // the window, half the design
-};
-
-class ControlsPicturesTest : public OffscreenWindowTest {
+class ControlsPicturesTest : public ScreenPicturesTest {
  protected:
-  void SetUp() override {
-    OffscreenWindowTest::SetUp();
-    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
-    const char* kept = std::getenv("GOMOKU_PICTURES");
-    folder_ = kept ? std::filesystem::path(kept) : temp_.Path();
-  }
-
   void Open(const Preset& preset, LanguageEnum lang) {
     Engine::Runtime::Reset();
     Engine::RegisterUiComponents();
@@ -52,28 +38,13 @@ class ControlsPicturesTest : public OffscreenWindowTest {
     Shell::RegisterShellComponents();
     OriPlugin::Focus::FocusComponents::Register();
     Match::RegisterControlsComponents();
-    client_ = std::make_unique<FakeClient>();
-    Win().Resize(preset.width, preset.height);
-    UseLanguage(lang);
-    Engine::RectTransform* canvas = MakeCanvas();
-    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
-    scaler->referenceResolution = preset.design;
-    scaler->Apply();
-    Engine::RectTransform* background = MakeRect("Background", canvas, {0, 0});
-    background->StretchOverParent();
-    background->gameObject()->AddComponent<Engine::Image>()->SetColor(kBackground);
-    ShellScene::Build(canvas->gameObject());
+    OpenScene(preset, lang, true);
   }
 
   Engine::Window::Picture Draw(const std::string& file) {
-    for (int i = 0; i < 6; ++i) Engine::Runtime::Tick(1.0f / 60);
-    EXPECT_TRUE(Win().SaveScreenshot(folder_ / file)) << file;
-    return Win().Capture();
+    Ticks(6);
+    return Shoot(file);
   }
-
-  std::unique_ptr<FakeClient> client_;
-  TempDir temp_;
-  std::filesystem::path folder_;
 };
 
 TEST_F(ControlsPicturesTest, UndoQuestionAndPresetChatAtBothPresetsInEveryLanguage) {

@@ -20,6 +20,7 @@
 #include "screens/shell/ShellComponents.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
+#include "tests/screens/shell/ScreenPictures.h"
 #include "tests/support/OffscreenWindow.h"
 #include "tests/support/TempDir.h"
 #include "ui/util/UiGrey.h"
@@ -29,19 +30,11 @@ namespace {
 
 using OriPlugin::Localization::LanguageEnum;
 
-constexpr Engine::Color kBackground{0.5f, 0.6f, 0.7f, 1};
 
-struct Preset {
-  const char* name;
-  Engine::Vector2 design;
-  int width, height;  // the window, half the design
-};
-
-class EndGamePicturesTest : public OffscreenWindowTest {
+class EndGamePicturesTest : public ScreenPicturesTest {
  protected:
   void SetUp() override {
-    OffscreenWindowTest::SetUp();
-    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
+    ScreenPicturesTest::SetUp();
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
@@ -57,8 +50,6 @@ class EndGamePicturesTest : public OffscreenWindowTest {
           const LanguageEnum lang = OriPlugin::Localization::Localization::Language();
           return lang == LanguageEnum::zh || lang == LanguageEnum::zht;
         });
-    const char* kept = std::getenv("GOMOKU_PICTURES");
-    folder_ = kept ? std::filesystem::path(kept) : temp_.Path();
   }
   void TearDown() override {
     LocalText::Install({}, {});
@@ -68,31 +59,15 @@ class EndGamePicturesTest : public OffscreenWindowTest {
   // A fresh scene with some progress: chapter 1 at level 12, chapter 2 done,
   // chapter 3 opened, the rest locked.
   void Open(const Preset& preset, LanguageEnum lang) {
-    Engine::Runtime::Reset();
-    client_ = std::make_unique<FakeClient>();
+    OpenScene(preset, lang, true);
     for (const auto& [chapter, level] : {std::pair{"1", 12}, {"2", 91}, {"3", 1}})
       client_->player.unlockedEndGame.Set(chapter, level);
-    Win().Resize(preset.width, preset.height);
-    UseLanguage(lang);
-    Engine::RectTransform* canvas = MakeCanvas();
-    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
-    scaler->referenceResolution = preset.design;
-    scaler->Apply();
-    Engine::RectTransform* background = MakeRect("Background", canvas, {0, 0});
-    background->StretchOverParent();
-    background->gameObject()->AddComponent<Engine::Image>()->SetColor(kBackground);
-    ShellScene::Build(canvas->gameObject());
   }
 
   Engine::Window::Picture Draw(const std::string& file) {
-    for (int i = 0; i < 12; ++i) Engine::Runtime::Tick(1.0f / 60);
-    EXPECT_TRUE(Win().SaveScreenshot(folder_ / file)) << file;
-    return Win().Capture();
+    Ticks(12);
+    return Shoot(file);
   }
-
-  std::unique_ptr<FakeClient> client_;
-  TempDir temp_;
-  std::filesystem::path folder_;
 };
 
 TEST_F(EndGamePicturesTest, ChapterListAndLevelMapAtBothPresetsInEveryLanguage) {

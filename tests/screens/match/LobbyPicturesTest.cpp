@@ -23,6 +23,7 @@
 #include "screens/shell/TimeUtil.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
+#include "tests/screens/shell/ScreenPictures.h"
 #include "tests/support/OffscreenWindow.h"
 #include "tests/support/TempDir.h"
 #include "ui/focus/FocusComponents.h"
@@ -34,24 +35,10 @@ namespace {
 using OriPlugin::Data::Json::JObject;
 using OriPlugin::Localization::LanguageEnum;
 
-const Engine::Color32 kPanel{38, 48, 61, 255};
 const Engine::Color32 kRow{237, 227, 204, 255};
 
-struct Preset {
-  const char* name;
-  Engine::Vector2 design;
-  int width, height;  // the window, half the design
-};
-
-class LobbyPicturesTest : public OffscreenWindowTest {
+class LobbyPicturesTest : public ScreenPicturesTest {
  protected:
-  void SetUp() override {
-    OffscreenWindowTest::SetUp();
-    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
-    const char* kept = std::getenv("GOMOKU_PICTURES");
-    folder_ = kept ? std::filesystem::path(kept) : temp_.Path();
-  }
-
   void Open(const Preset& preset, LanguageEnum lang) {
     Engine::Runtime::Reset();
     Engine::RegisterUiComponents();
@@ -59,20 +46,12 @@ class LobbyPicturesTest : public OffscreenWindowTest {
     Shell::RegisterShellComponents();
     OriPlugin::Focus::FocusComponents::Register();
     Match::RegisterLobbyComponents();
-    client_ = std::make_unique<FakeClient>();
-    Win().Resize(preset.width, preset.height);
-    UseLanguage(lang);
-    Engine::RectTransform* canvas = MakeCanvas();
-    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
-    scaler->referenceResolution = preset.design;
-    scaler->Apply();
-    ShellScene::Build(canvas->gameObject());
+    OpenScene(preset, lang, false);
   }
 
   Engine::Window::Picture Draw(const std::string& file) {
-    for (int i = 0; i < 12; ++i) Engine::Runtime::Tick(1.0f / 30);  // past the invitation's growth
-    EXPECT_TRUE(Win().SaveScreenshot(folder_ / file)) << file;
-    return Win().Capture();
+    Ticks(12, 1.0f / 30);  // past the invitation's growth
+    return Shoot(file);
   }
 
   static Match::OnlineSelectBoard* TopLobby() {
@@ -93,10 +72,6 @@ class LobbyPicturesTest : public OffscreenWindowTest {
                                       R"(, "players": [{"id": 4, "name": "Zhou"}, {"id": 5, "name": "Élodie"}]})"));
     return rows;
   }
-
-  std::unique_ptr<FakeClient> client_;
-  TempDir temp_;
-  std::filesystem::path folder_;
 };
 
 TEST_F(LobbyPicturesTest, LobbyInvitationAndRecordWallAtBothPresetsInEveryLanguage) {

@@ -31,6 +31,7 @@
 #include "screens/shell/ShellComponents.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
+#include "tests/screens/shell/ScreenPictures.h"
 #include "tests/support/OffscreenWindow.h"
 #include "tests/support/TempDir.h"
 
@@ -42,24 +43,15 @@ using OriPlugin::Localization::LanguageEnum;
 const Engine::Color32 kRoom{33, 43, 54, 255};   // the match screens' background
 const Engine::Color32 kPanel{38, 48, 61, 255};  // the dialogs' panels
 
-struct Preset {
-  const char* name;
-  Engine::Vector2 design;
-  int width, height;  // the window, half the design
-};
-
-class MatchPicturesTest : public OffscreenWindowTest {
+class MatchPicturesTest : public ScreenPicturesTest {
  protected:
   void SetUp() override {
-    OffscreenWindowTest::SetUp();
-    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
+    ScreenPicturesTest::SetUp();
     Engine::DataFolders::SetWritableData(data_.Path());
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
     Match::RegisterMatchComponents();
-    const char* kept = std::getenv("GOMOKU_PICTURES");
-    folder_ = kept ? std::filesystem::path(kept) : data_.Path();
   }
   void TearDown() override {
     CChess::gameInfo.reset();
@@ -67,34 +59,18 @@ class MatchPicturesTest : public OffscreenWindowTest {
   }
 
   void Open(const Preset& preset, LanguageEnum lang) {
-    Engine::Runtime::Reset();
+    OpenScene(preset, lang, false);
     Engine::Random::Shared().Seed(3);
-    client_ = std::make_unique<FakeClient>();
     client_->player.me = std::make_shared<PlayerInfo>();
     client_->player.me->name = "Lan";
     client_->player.me->rScore = 1200;
-    Win().Resize(preset.width, preset.height);
-    UseLanguage(lang);
-    Engine::RectTransform* canvas = MakeCanvas();
-    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
-    scaler->referenceResolution = preset.design;
-    scaler->Apply();
-    ShellScene::Build(canvas->gameObject());
-  }
-
-  Engine::Window::Picture Draw(const std::string& file, float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 60) Engine::Runtime::Tick(1.0f / 60);
-    EXPECT_TRUE(Win().SaveScreenshot(folder_ / file)) << file;
-    return Win().Capture();
   }
 
   static void Stones(std::initializer_list<std::pair<int, int>> points) {
     for (const auto& [x, y] : points) CChess::Ins()->OnBoardClick(x, y, false);
   }
 
-  std::unique_ptr<FakeClient> client_;
   TempDir data_;
-  std::filesystem::path folder_;
 };
 
 TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {

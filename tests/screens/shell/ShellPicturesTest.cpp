@@ -65,6 +65,7 @@
 #include "screens/shell/WatchAdDialog.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
+#include "tests/screens/shell/ScreenPictures.h"
 #include "tests/support/OffscreenWindow.h"
 #include "tests/support/TempDir.h"
 #include "ui/lists/SimpleScroller.h"
@@ -75,60 +76,18 @@ namespace {
 using OriPlugin::Localization::LanguageEnum;
 using OriPlugin::Localization::LocalizedUtil;
 
-constexpr Engine::Color kBackground{0.5f, 0.6f, 0.7f, 1};
-const Engine::Color32 kPanel{38, 48, 61, 255};
-
-struct Preset {
-  const char* name;
-  Engine::Vector2 design;
-  int width, height;  // the window, half the design
-};
-
-const Preset kPresets[] = {{"phone", {1080, 1920}, 540, 960}, {"tv", {1920, 1080}, 960, 540}};
-const LanguageEnum kLanguages[] = {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi,
-                                   LanguageEnum::fr};
-
-std::string Tag(const Preset& preset, LanguageEnum lang) {
-  return std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
-}
 
 
-class ShellPicturesTest : public OffscreenWindowTest {
+class ShellPicturesTest : public ScreenPicturesTest {
  protected:
   void SetUp() override {
-    OffscreenWindowTest::SetUp();
-    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
+    ScreenPicturesTest::SetUp();
     Engine::RegisterUiComponents();
     OriPlugin::Localization::RegisterLocalizedComponents();
     Shell::RegisterShellComponents();
-    const char* kept = std::getenv("GOMOKU_PICTURES");
-    folder_ = kept ? std::filesystem::path(kept) : temp_.Path();
   }
 
-  ShellScene Open(const Preset& preset, LanguageEnum lang) {
-    Engine::Runtime::Reset();
-    client_ = std::make_unique<FakeClient>();
-    Win().Resize(preset.width, preset.height);
-    UseLanguage(lang);
-    Engine::RectTransform* canvas = MakeCanvas();
-    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
-    scaler->referenceResolution = preset.design;
-    scaler->Apply();
-    Engine::RectTransform* background = MakeRect("Background", canvas, {0, 0});
-    background->StretchOverParent();
-    background->gameObject()->AddComponent<Engine::Image>()->SetColor(kBackground);
-    return ShellScene::Build(canvas->gameObject());
-  }
-
-  Engine::Window::Picture Draw(const std::string& file, float seconds) {
-    for (float t = 0; t < seconds; t += 1.0f / 60) Engine::Runtime::Tick(1.0f / 60);
-    EXPECT_TRUE(Win().SaveScreenshot(folder_ / file)) << file;
-    return Win().Capture();
-  }
-
-  std::unique_ptr<FakeClient> client_;
-  TempDir temp_;
-  std::filesystem::path folder_;
+  ShellScene Open(const Preset& preset, LanguageEnum lang) { return OpenScene(preset, lang, true); }
 };
 
 TEST_F(ShellPicturesTest, DialogsToastAndBusyIndicatorAtBothPresetsInEveryLanguage) {
