@@ -47,13 +47,7 @@ class KBPassUITest : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
-    Engine::RegisterUiComponents();
-    OriPlugin::Localization::RegisterLocalizedComponents();
-    Shell::RegisterShellComponents();
-    UseLanguage(LanguageEnum::en);
-    Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    menu = ShellScene::Build(canvas).menu;
+    menu = ShellScene::OnNewCanvas(LanguageEnum::en).menu;
   }
   void TearDown() override {
     if (Client* running = Client::Ins()) running->Destroy();

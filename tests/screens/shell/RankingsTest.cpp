@@ -44,13 +44,7 @@ class RankingsTest : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
-    Engine::RegisterUiComponents();
-    OriPlugin::Localization::RegisterLocalizedComponents();
-    Shell::RegisterShellComponents();
-    UseLanguage(LanguageEnum::en);
-    Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    menu = ShellScene::Build(canvas).menu;
+    menu = ShellScene::OnNewCanvas(LanguageEnum::en).menu;
     host->Script(IdOf("init"), Reply(When::Now, R"({"Config":{"GameServerURL":")" + standin->Url() +
                                                     R"(","CanAutoLogin":false}})"));
   }

@@ -4,12 +4,16 @@
 // of a language.
 #include "engine/GameObject.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/localization/LanguageEnum.h"
 #include "framework/localization/Localization.h"
+#include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedDict.h"
 #include "framework/localization/TextFontReassign.h"
 #include "screens/shell/ModMenu.h"
+#include "screens/shell/ShellComponents.h"
 #include "screens/shell/ShellSeats.h"
 
 namespace Gomoku::Test {
@@ -37,6 +41,18 @@ struct ShellScene {
     canvas->AddComponent<Shell::ShellSeats>();
     return {Layer("ModMenu", canvas->transform())->AddComponent<Shell::ModMenu>(),
             Layer("ModTip", canvas->transform())->AddComponent<Shell::ModTip>()};
+  }
+
+  // The shell's components made known, the language's tables loaded and the
+  // shell built on a fresh canvas of its own.
+  static ShellScene OnNewCanvas(OriPlugin::Localization::LanguageEnum lang) {
+    Engine::RegisterUiComponents();
+    OriPlugin::Localization::RegisterLocalizedComponents();
+    Shell::RegisterShellComponents();
+    UseLanguage(lang);
+    Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    return Build(canvas);
   }
 };
 

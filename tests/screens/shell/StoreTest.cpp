@@ -57,13 +57,7 @@ class StoreTest : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
-    Engine::RegisterUiComponents();
-    OriPlugin::Localization::RegisterLocalizedComponents();
-    Shell::RegisterShellComponents();
-    UseLanguage(LanguageEnum::en);
-    Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    menu = ShellScene::Build(canvas).menu;
+    menu = ShellScene::OnNewCanvas(LanguageEnum::en).menu;
     for (const char* action : {"User.Online", "User.UploadEndGame", "User.RemoveAD"}) game.Answer(action, "{}");
     game.Answer("User.AsyncCoin", R"({"coin": 0})");
     game.Answer("User.Login", R"({"token": "tok-1", "id": 7, "name": "me", "avatar": 3})");
