@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "screens/match/PlayerIconItem.h"
+#include "screens/shell/PlayerIconItem.h"
 
 namespace Match {
 
-class GameOverPlayerItem : public PlayerIconItem {
+class GameOverPlayerItem : public Shell::PlayerIconItem {
  public:
   static constexpr float kCountStart = -0.1f;  // the count begins 0.1 s after the row is filled
 

@@ -26,7 +26,7 @@
 #include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/OnlineGamePanel.h"
 #include "screens/match/OnlineSelectBoard.h"
-#include "screens/match/PlayerIconItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/match/PresetPlace.h"
 #include "screens/match/ScreenSeams.h"
@@ -59,7 +59,7 @@ void RegisterLayout() {
 
 // The small card's nodes, as members of the game card.
 template <class Card = PlayerInfoItem, class T>
-T Card::*OfCard(T PlayerIconItem::*member) {
+T Card::*OfCard(T Shell::PlayerIconItem::*member) {
   return member;
 }
 
@@ -79,19 +79,12 @@ void RegisterCards() {
       .Setting("readyTimerText", &PlayerDeskParts::readyTimerText)
       .Setting("finalCDText", &PlayerDeskParts::finalCDText)
       .Setting("turnTimer", &PlayerDeskParts::turnTimer);
-  ComponentFactory::Register<PlayerIconItem>("Match.PlayerIconItem")
-      .Setting("nickname", &PlayerIconItem::nickname)
-      .Setting("rankName", &PlayerIconItem::rankName)
-      .Setting("statusLabel", &PlayerIconItem::statusLabel)
-      .Setting("avatar", &PlayerIconItem::avatar)
-      .Setting("canClick", &PlayerIconItem::canClick)
-      .Setting("showMineInfo", &PlayerIconItem::showMineInfo);
   ComponentFactory::Register<PlayerInfoItem>("Match.PlayerInfoItem")
       .Setting("content", &PlayerInfoItem::content)
       .Setting("deskParts", &PlayerInfoItem::deskParts)
-      .Setting("nickname", OfCard(&PlayerIconItem::nickname))
-      .Setting("rankName", OfCard(&PlayerIconItem::rankName))
-      .Setting("avatar", OfCard(&PlayerIconItem::avatar))
+      .Setting("nickname", OfCard(&Shell::PlayerIconItem::nickname))
+      .Setting("rankName", OfCard(&Shell::PlayerIconItem::rankName))
+      .Setting("avatar", OfCard(&Shell::PlayerIconItem::avatar))
       .Setting("chatMsgNode", &PlayerInfoItem::chatMsgNode)
       .Setting("chatText", &PlayerInfoItem::chatText);
   ComponentFactory::Register<OnlineGamePanel>("Match.OnlineGamePanel")
@@ -100,9 +93,9 @@ void RegisterCards() {
       .Setting("changeReadyNode", &OnlineGamePanel::changeReadyNode);
   OnlineGamePanel::Register();
   ComponentFactory::Register<GameOverPlayerItem>("Match.GameOverPlayerItem")
-      .Setting("nickname", OfCard<GameOverPlayerItem>(&PlayerIconItem::nickname))
-      .Setting("rankName", OfCard<GameOverPlayerItem>(&PlayerIconItem::rankName))
-      .Setting("avatar", OfCard<GameOverPlayerItem>(&PlayerIconItem::avatar))
+      .Setting("nickname", OfCard<GameOverPlayerItem>(&Shell::PlayerIconItem::nickname))
+      .Setting("rankName", OfCard<GameOverPlayerItem>(&Shell::PlayerIconItem::rankName))
+      .Setting("avatar", OfCard<GameOverPlayerItem>(&Shell::PlayerIconItem::avatar))
       .Setting("scoreDetaLabel", &GameOverPlayerItem::scoreDetaLabel)
       .Setting("totalScoreLabel", &GameOverPlayerItem::totalScoreLabel)
       .Setting("isTQNVGame", &GameOverPlayerItem::isTQNVGame);

@@ -10,7 +10,7 @@
 #include "core/services/ClientEvent.h"
 #include "engine/FrameTask.h"
 #include "engine/Object.h"
-#include "screens/match/PlayerIconItem.h"
+#include "screens/shell/PlayerIconItem.h"
 
 class CChessPlayer;
 class DeskPlayerInfo;
@@ -32,7 +32,7 @@ class PlayerDeskParts : public Engine::Component {
   Engine::Ref<TurnTimer> turnTimer;
 };
 
-class PlayerInfoItem : public PlayerIconItem, public ::PlayerInfoItem {
+class PlayerInfoItem : public Shell::PlayerIconItem, public ::PlayerInfoItem {
  public:
   static constexpr float kBubbleSeconds = 3;
   static constexpr float kBubbleFade = 0.3f;

@@ -10,7 +10,6 @@
 #include "screens/match/HistoryDialog.h"
 #include "screens/match/OnlineDesk.h"
 #include "screens/match/OnlineSelectBoard.h"
-#include "screens/match/PlayerIconItem.h"
 #include "screens/shell/AvatarManager.h"
 #include "screens/shell/FollowBoard.h"
 #include "screens/shell/FriendBoard.h"
@@ -47,12 +46,6 @@ void ConnectScreenSeams() {
   OnlineSelectBoard::screens = {&Shell::RankDialog::Show, &Shell::FriendBoard::Show, &ForbiddenDialog::Show,
                                 &Shell::OpenStore};
   OnlineDesk::BackToLobby = &BackToLobby;
-  PlayerIconItem::OpenProfile = [](const std::shared_ptr<PlayerInfo>& player) {
-    if (player) Shell::UserInfoDialog::Show(*player);
-  };
-  PlayerIconItem::SetAvatarForImage = [](Engine::Image* image, const PlayerInfo& player, bool) {
-    Shell::AvatarManager::SetAvatarForImage(image, player.avatar, false);
-  };
   Shell::RankListItem::OpenProfile = &OpenProfileOf;
   Shell::FollowerListItem::ShowHistory = &OpenHistory;
   Shell::UserInfoDialog::hooks.openChat = [](const FullPlayerInfo& player) { Shell::FriendChatBoard::Show(player); };

@@ -9,6 +9,7 @@
 #include "engine/Template.h"
 #include "engine/TimedSteps.h"
 #include "engine/Utf8.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -19,6 +20,7 @@
 #include "screens/shell/SocialReq.h"
 #include "screens/shell/SocialScreens.h"
 #include "screens/shell/TimeUtil.h"
+#include "screens/shell/WatchMsgItem.h"
 #include "ui/tween/TweenNumber.h"
 
 namespace Shell {
@@ -49,16 +51,6 @@ JToken MyAvatar() {
 }
 
 }  // namespace
-
-void ChatMsgRow::SetData(const JObject& message) {
-  if (!msgText) return;
-  msgText->SetSupportRichText(false);  // typed by a player
-  msgText->SetText(message["msg"].OptString());
-}
-
-void ChatMsgRow::SetTime(const std::string& text) {
-  if (msgText) msgText->SetText(text);
-}
 
 int FriendChatBoard::TextUnits(const std::string& text) {
   int units = 0;
@@ -134,7 +126,7 @@ void FriendChatBoard::AddRow(const std::shared_ptr<Engine::Template>& row, JObje
   if (!row || !chatItemParent) return;
   Engine::GameObject* object = row->Instantiate(chatItemParent->transform());
   object->SetActive(true);
-  if (auto* item = object->GetComponent<ChatMsgRow>()) item->SetData(message);
+  if (auto* item = object->GetComponent<WatchMsgItem>()) item->SetData(message);
   auto* rect = dynamic_cast<Engine::RectTransform*>(object->transform());
   auto* parent = dynamic_cast<Engine::RectTransform*>(chatItemParent->transform());
   if (!rect || !parent) return;
@@ -188,7 +180,10 @@ void FriendChatBoard::MoveToBottom() {
 
 void FriendChatBoard::Register() {
   using Engine::ComponentFactory;
-  ComponentFactory::Register<ChatMsgRow>("OriUI.ChatMsgRow").Setting("msgText", &ChatMsgRow::msgText);
+  ComponentFactory::Register<WatchMsgItem>("UI.WatchMsgItem")
+      .Setting("avatar", &WatchMsgItem::avatar)
+      .Setting("msg", &WatchMsgItem::msg)
+      .Setting("nickname", &WatchMsgItem::nickname);
   ComponentFactory::Register<FriendChatBoard>("OriUI.FriendChatBoard")
       .Setting("input", &FriendChatBoard::input)
       .Setting("sendBtn", &FriendChatBoard::sendBtn)

@@ -27,14 +27,6 @@ class Text;
 
 namespace Shell {
 
-// A message row: the text and, for messages, whose it is.
-class ChatMsgRow : public Engine::Component {
- public:
-  Engine::Ref<Engine::Text> msgText;
-  void SetData(const OriPlugin::Data::Json::JObject& message);
-  void SetTime(const std::string& text);
-};
-
 class FriendChatBoard : public OriUI::SingleUiBehaviour<FriendChatBoard> {
  public:
   Engine::Ref<Engine::InputField> input;

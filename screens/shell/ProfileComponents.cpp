@@ -10,6 +10,7 @@
 #include "screens/shell/Avatar.h"
 #include "screens/shell/ChangeAvatarDialog.h"
 #include "screens/shell/ChangeNickDialog.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/UserInfoDialog.h"
 #include "ui/effects/EffectsComponents.h"
 
@@ -51,6 +52,13 @@ void RegisterProfileComponents() {
       .Setting("iCheck", &Avatar::iCheck)
       .Setting("image", &Avatar::image)
       .Setting("button", &Avatar::button);
+  ComponentFactory::Register<PlayerIconItem>("UI.PlayerIconItem")
+      .Setting("nickname", &PlayerIconItem::nickname)
+      .Setting("rankName", &PlayerIconItem::rankName)
+      .Setting("statusLabel", &PlayerIconItem::statusLabel)
+      .Setting("avatar", &PlayerIconItem::avatar)
+      .Setting("canClick", &PlayerIconItem::canClick)
+      .Setting("showMineInfo", &PlayerIconItem::showMineInfo);
   ComponentFactory::Register<ChangeAvatarDialog>("UI.ChangeAvatarDialog")
       .Setting("content", &ChangeAvatarDialog::content)
       .Setting("cellTemplate", &ChangeAvatarDialog::cellTemplate)

@@ -231,12 +231,12 @@ def chat_list():
 def chat_rows():
     def row(name, amin, x, color, align):
         return {"name": name, "transform": rect((820, 110), (x, 0), amin, (amin[0], 1), (amin[0], 1)),
-                "components": [{"type": "OriUI.ChatMsgRow", "settings": {"msgText": {"component": "msg"}}}], "children": [
+                "components": [{"type": "UI.WatchMsgItem", "settings": {"msg": {"component": "msg"}}}], "children": [
                     node("Bubble", stretch(0, 0, 8, 8), [image(color)], [label("Msg", stretch(24, 24, 4, 4), size=34, align=align, id="msg", plain=True)])]}
     yield "ChatOppMsgItem", row("ChatOppMsgItem", (0, 1), 20, CELL_BG, 3)
     yield "ChatMineMsgItem", row("ChatMineMsgItem", (1, 1), -20, [0.24, 0.42, 0.3, 1], 5)
     yield "ChatTimeMsgItem", {"name": "ChatTimeMsgItem", "transform": rect((600, 70), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
-                              "components": [{"type": "OriUI.ChatMsgRow", "settings": {"msgText": {"component": "msg"}}}],
+                              "components": [{"type": "UI.WatchMsgItem", "settings": {"msg": {"component": "msg"}}}],
                               "children": [label("Time", stretch(), size=28, color=GREY, id="msg")]}
 
 
@@ -286,24 +286,6 @@ def follow_board():
         tabs, list_area("List", "list", "UI/FollowerListItem"), loading_line()])
 
 
-def inform_dialog():
-    def reason(number, y):
-        return node(str(number), rect((700, 100), (0, y)), [
-            image(CELL_BG, True, f"r{number}Img"),
-            {"type": "Engine.Toggle", "settings": {"group": {"component": "reasons"}, "targetGraphic": {"component": f"r{number}Img"}}}], [
-            node("Check", rect((50, 50), (-310, 0)), [image(TAB_ON)], active=False),
-            label("Text", rect((560, 90), (30, 0)), key=f"InformDialog_Reason_{number}_Text", size=38, align=3)])
-    return {"name": "InformDialog", "transform": rect((860, 960)), "components": [
-        {"type": "OriUI.InformDialog", "settings": {"toggleGroup": {"component": "reasons"}, "confirmBtn": {"component": "confirm"},
-                                                    "closeBtn": {"component": "close"}}}], "children": [
-        node("BG", stretch(), [image([0.15, 0.19, 0.24, 1], True)]),
-        label("Title", rect((760, 90), (0, 400)), key="InformDialog_Title_Text", size=46, color=TAB_ON),
-        node("Reasons", rect((760, 560), (0, 40)), [{"type": "Engine.ToggleGroup", "id": "reasons", "settings": {"allowSwitchOff": True}}],
-             [reason(1, 195), reason(2, 65), reason(3, -65), reason(4, -195)]),
-        button("Close", rect((300, 100), (-190, -380)), "InformDialog_Cancel_Text", "close", [0.42, 0.45, 0.5, 1]),
-        button("Confirm", rect((300, 100), (190, -380)), "InformDialog_Confirm_Text", "confirm")]}
-
-
 def main():
     prefabs = dict(friend_cells())
     prefabs["SearchHeader"] = search_header()
@@ -312,7 +294,6 @@ def main():
     prefabs.update(chat_rows())
     prefabs["FriendChatBoard"] = chat_board()
     prefabs.update(follow_board())
-    prefabs["InformDialog"] = inform_dialog()
     for name, tree in prefabs.items():
         (UI / f"{name}.prefab").write_text(json.dumps(tree, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 

@@ -26,7 +26,6 @@
 #include "screens/match/MatchComponents.h"
 #include "screens/match/OnlineDesk.h"
 #include "screens/match/OnlineSelectBoard.h"
-#include "screens/match/PlayerIconItem.h"
 #include "screens/shell/FollowBoard.h"
 #include "screens/shell/RankListItem.h"
 #include "screens/shell/ScreenRoutes.h"
@@ -167,7 +166,6 @@ TEST_F(FromTheMenuTest, EveryEntryHasItsScreenAndTheLinkOpensTheGameScreenAndLea
   const auto& profile = Shell::UserInfoDialog::hooks;
   EXPECT_TRUE(profile.openChat && profile.openHistory && profile.openScoreRule && profile.refreshFriends &&
               profile.openOnlineBattle);
-  EXPECT_TRUE(Match::PlayerIconItem::OpenProfile && Match::PlayerIconItem::SetAvatarForImage);
   EXPECT_TRUE(Shell::RankListItem::OpenProfile && Shell::FollowerListItem::ShowHistory && Match::OnlineDesk::BackToLobby);
   ASSERT_TRUE(NetworkModule::screens.OpenGame);
   NetworkModule::screens.OpenGame(GameInfo::LocalPvp(), nullptr);

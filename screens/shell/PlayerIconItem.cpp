@@ -1,4 +1,4 @@
-#include "screens/match/PlayerIconItem.h"
+#include "screens/shell/PlayerIconItem.h"
 
 #include "client/Client.h"
 #include "client/Defines.h"
@@ -6,9 +6,11 @@
 #include "core/services/PlayerInfo.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/shell/AvatarManager.h"
 #include "screens/shell/ConnectDialog.h"
+#include "screens/shell/UserInfoDialog.h"
 
-namespace Match {
+namespace Shell {
 
 using OriPlugin::Localization::LocalizedUtil;
 
@@ -20,7 +22,8 @@ void PlayerIconItem::SetDataBasic(const std::shared_ptr<::PlayerInfo>& player) {
     nickname->SetSupportRichText(false);
     nickname->SetText(player->name);
   }
-  if (SetAvatarForImage && avatar) SetAvatarForImage(avatar.Get(), *player, showMineInfo);
+  // The own card's download is kept for the whole run.
+  if (avatar) AvatarManager::SetAvatarForImage(avatar.Get(), player->avatar, showMineInfo);
 }
 
 void PlayerIconItem::SetData(const std::shared_ptr<::PlayerInfo>& player) {
@@ -41,14 +44,14 @@ void PlayerIconItem::SetDataShowStatus(const std::shared_ptr<FullPlayerInfo>& pl
 void PlayerIconItem::OnPointerClick(Engine::PointerEventData&) {
   if (!canClick) return;
   if (showMineInfo) {
-    Shell::ConnectDialog::Show([] {
+    ConnectDialog::Show([] {
       Client* client = Client::Ins();
-      if (OpenProfile && client && client->Player) OpenProfile(client->Player->Me());
+      if (client && client->Player && client->Player->Me()) UserInfoDialog::Show(*client->Player->Me());
     });
     return;
   }
   // Placeholders of empty seats carry id -1.
-  if (player_ && player_->id >= 0 && OpenProfile) OpenProfile(player_);
+  if (player_ && player_->id >= 0) UserInfoDialog::Show(*player_);
 }
 
-}  // namespace Match
+}  // namespace Shell

@@ -1,7 +1,6 @@
 #pragma once
 // The small player card used across the program: avatar, name, rank name or
 // status; a tap opens the player's profile.
-#include <functional>
 #include <memory>
 
 #include "engine/Component.h"
@@ -16,15 +15,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
-namespace Match {
+namespace Shell {
 
 class PlayerIconItem : public Engine::Component, public Engine::IPointerClickHandler {
  public:
-  // Served by the profile and avatar screens while they exist; without them
-  // a tap opens nothing and the template's avatar stays.
-  static inline std::function<void(const std::shared_ptr<PlayerInfo>&)> OpenProfile;
-  static inline std::function<void(Engine::Image*, const PlayerInfo&, bool showMine)> SetAvatarForImage;
-
   Engine::Ref<Engine::Text> nickname;
   Engine::Ref<Engine::Text> rankName;     // optional
   Engine::Ref<Engine::Text> statusLabel;  // optional
@@ -46,4 +40,4 @@ class PlayerIconItem : public Engine::Component, public Engine::IPointerClickHan
   std::shared_ptr<::PlayerInfo> player_;
 };
 
-}  // namespace Match
+}  // namespace Shell
