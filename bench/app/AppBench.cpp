@@ -4,75 +4,29 @@
 // drawn frame and start-up to the first drawn main menu.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GameStart.h"
-#include "engine/DataFolders.h"
+#include "bench/support/OpenGame.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
-#include "engine/Time.h"
-#include "engine/native/DesktopHost.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/sdl/EventPump.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
-#include "screens/match/MatchComponents.h"
 #include "screens/shell/MainBoard.h"
-#include "screens/shell/MenuScene.h"
 
 namespace {
 
+using GomokuBench::OpenGame;
 using Engine::GameObject;
 using Engine::RectTransform;
 
-constexpr Engine::Vector2 kPhone{1080, 1920};
-
-// The game on a hidden window: the menu scene as the binary loads it.
-class OpenGame {
- public:
-  OpenGame() {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    Engine::Time::SetClock(clock_);
-    Engine::Settings::SetStore(std::make_shared<Engine::MemorySettingsStore>());
-    Engine::DataFolders::SetBuiltInResources(GOMOKU_RES_DIR);
-    Engine::DataFolders::SetWritableData(data_);
-    window_ = std::make_unique<Engine::Window>(Engine::Window::Options{"bench", 540, 960, true});
-    pump_ = std::make_unique<Engine::EventPump>(*window_);
-    Engine::RegisterUiComponents();
-    Match::RegisterMatchComponents();
-    Engine::DesktopHost::Install();
-    Gomoku::GameStart::Configure(false);
-    Shell::MenuScene::Build(kPhone);
-  }
-  ~OpenGame() {
-    pump_.reset();
-    Engine::Runtime::Reset();
-    window_.reset();
-    Engine::DataFolders::Reset();
-  }
-  void Frame() {
-    pump_->Poll();
-    Engine::Runtime::Tick(1.0f / 60.0f);
-  }
-  Engine::Window& Win() { return *window_; }
-
- private:
-  std::shared_ptr<Engine::ManualClock> clock_ = std::make_shared<Engine::ManualClock>();
-  std::filesystem::path data_ = std::filesystem::temp_directory_path() / "gomoku-app-bench";
-  std::unique_ptr<Engine::Window> window_;
-  std::unique_ptr<Engine::EventPump> pump_;
-};
+constexpr Engine::Vector2 kPhone = OpenGame::kPhone;
 
 // A canvas over the menu: 250 images on four textures and 250 texts.
 void AddBusyCanvas() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -47,8 +48,10 @@ void MenuScene::Register(Engine::Vector2 designSize) {
 ModMenu* MenuScene::Build(Engine::Vector2 designSize) {
   OriPlugin::Localization::RegisterLocalizedComponents();
   RegisterShellComponents();
-  // The cover and the background show their texts before the root starts.
-  UseStartLanguage(ModMenu::LanguageOption);
+  // Before the cover and the background show their texts. --lang picks the
+  // first start's language only: a language switch restarts the scene into
+  // the stored choice.
+  UseStartLanguage(std::exchange(ModMenu::LanguageOption, std::nullopt));
   GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
   GameObject* canvas = GameObject::Create<Engine::RectTransform>("Canvas");
   canvas->AddComponent<Engine::Canvas>();

@@ -1,7 +1,6 @@
 #include "screens/shell/ModMenu.h"
 
 #include <sstream>
-#include <utility>
 
 #include "client/Client.h"
 #include "client/UpgradeOldVersion.h"
@@ -19,7 +18,6 @@
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/LString.h"
 #include "screens/shell/MainBoard.h"
-#include "screens/shell/StartLanguage.h"
 #include "ui/focus/FocusManager.h"
 #include "ui/focus/FocusRoot.h"
 
@@ -38,9 +36,6 @@ void SwitchFocus(bool tv) {
 
 void ModMenu::Start() {
   if (!sceneRoot) return;
-  // --lang picks the first start's language only: a language switch restarts
-  // the scene into the stored choice.
-  UseStartLanguage(std::exchange(LanguageOption, std::nullopt));
   Client* client = Client::Create();
   SwitchFocus(client->Config->TVMode());
   UpdateManager::Ins()->Init(client->Config->VersionCode);
