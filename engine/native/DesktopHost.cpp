@@ -6,13 +6,13 @@
 
 #include <array>
 #include <fstream>
-#include <random>
 #include <set>
 #include <thread>
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolders.h"
+#include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/native/SystemInfo.h"
 
@@ -41,17 +41,6 @@ const std::set<std::string> kPhoneOnly = {
     "savePhoto", "checkCloudArchive", "uploadCloudArchive", "downloadCloudArchive"};
 
 constexpr const char* kDeviceIdFile = "DeviceID";
-
-std::string NewDeviceId() {
-  std::random_device device;
-  std::uniform_int_distribution<int> hex(0, 15);
-  std::string id;
-  for (int i = 0; i < 32; ++i) {
-    if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
-    id += "0123456789abcdef"[hex(device)];
-  }
-  return id;
-}
 
 std::string DeviceInfoJson() {
   utsname name{};
@@ -127,7 +116,7 @@ std::string DesktopHost::DeviceId() const {
   std::ifstream in(file);
   std::string id;
   if (std::getline(in, id) && !id.empty()) return id;
-  id = NewDeviceId();
+  id = Guid::NewDashed();
   if (!AtomicFile::Write(file, id)) Log::Warning("DesktopHost: the device id could not be kept");
   return id;
 }

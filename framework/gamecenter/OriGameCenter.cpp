@@ -1,10 +1,10 @@
 #include "framework/gamecenter/OriGameCenter.h"
 
 #include <optional>
-#include <random>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
@@ -52,21 +52,6 @@ State& S() {
 }
 
 int64_t Now() { return Engine::Time::UnixSeconds(); }
-
-std::string NewGuid() {
-  static std::random_device device;
-  static std::mt19937_64 random(
-      (static_cast<uint64_t>(device()) << 32) ^ device() ^ static_cast<uint64_t>(Engine::Time::UnixMilliseconds()));
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (int half = 0; half < 2; ++half) {
-    uint64_t bits = random();
-    for (int i = 0; i < 16; ++i, bits >>= 4) id.push_back(kHex[bits & 15]);
-  }
-  id[12] = '4';                        // a version-4 (random) GUID
-  id[16] = kHex[8 | (id[16] & 3)];     // with its variant bits
-  return id;
-}
 
 std::string AppValue(std::string (OriGameConfig::*getter)() const) {
   return S().appConfig ? ((*S().appConfig).*getter)() : std::string();
@@ -125,7 +110,7 @@ void OriGameCenter::ApplySessionRule() {
 }
 
 void OriGameCenter::NewSession() {
-  S().sessionID = NewGuid();
+  S().sessionID = Engine::Guid::NewHex();
   S().sessionStart = Now();
   WriteSession(S().sessionStart);
   JObject open;
