@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/support/OpenGame.h"
+#include "bench/support/QuietMain.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/render/DrawListBuilder.h"
@@ -125,10 +125,4 @@ BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Engine::Log::SetSink([](const Engine::LogEntry&) {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+GOMOKU_QUIET_BENCHMARK_MAIN()

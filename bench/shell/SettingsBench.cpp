@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "bench/support/OpenGame.h"
-#include "engine/Log.h"
+#include "bench/support/QuietMain.h"
 #include "screens/shell/MainBoard.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/SettingDialog.h"
@@ -75,10 +75,4 @@ BENCHMARK(BM_OpenAndCloseSettings)->Unit(benchmark::kMillisecond)->Iterations(30
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Engine::Log::SetSink([](const Engine::LogEntry&) {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+GOMOKU_QUIET_BENCHMARK_MAIN()
