@@ -121,12 +121,12 @@ TEST_F(RemoteTest, TheMapStartsOnTheCurrentLevelFollowsTheFocusAndOkOpensAReache
 }
 
 TEST_F(RemoteTest, OkTwiceOnTheBoardPlacesTheStoneOfTheSideToMove) {
-  menu->Cover({"UI/GameBoard"}, false, {GameInfo::LocalPvp(), std::shared_ptr<DeskInfo>()});
+  Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
   Run(0.3f);
   CChess* chess = CChess::Ins();
   ASSERT_TRUE(chess);
   auto* cell = dynamic_cast<BoardFocusItem*>(Focused());
-  ASSERT_TRUE(cell);
+  ASSERT_TRUE(cell) << FocusedName();
   EXPECT_EQ(cell->pos, (Engine::Vector2{7, 7}));
   Key(Engine::KeyCode::Return);
   Key(Engine::KeyCode::Return);
@@ -144,10 +144,9 @@ TEST_F(RemoteTest, OkTwiceOnTheBoardPlacesTheStoneOfTheSideToMove) {
 
 TEST_F(RemoteTest, TheRemoteReachesTheReplaysStepsAndStepsForwardAndBack) {
   const std::vector<int> moves = {7 * 256 + 7, 8 * 256 + 8, 6 * 256 + 7};
-  menu->Cover({"UI/GameBoard"}, false,
-              {GameInfo::ViewRecord(std::make_shared<CChessRecord>("255", moves, GameResult::Draw, -1), nullptr, nullptr,
-                                    false),
-               std::shared_ptr<DeskInfo>()});
+  Match::GameBoard::Show(
+      GameInfo::ViewRecord(std::make_shared<CChessRecord>("255", moves, GameResult::Draw, -1), nullptr, nullptr, false),
+      nullptr);
   Run(0.3f);
   CChess* chess = CChess::Ins();
   ASSERT_TRUE(chess);
