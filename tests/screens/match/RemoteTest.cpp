@@ -2,7 +2,8 @@
 // level map starts on the current level and eases towards each focused
 // slot, OK on a reached level opens the puzzle, the board takes stones by
 // OK, the chapter list scrolls to far rows, the substitute focus point
-// stands over a stone and goes back, and a replay's steps answer the remote.
+// stands over a stone and goes back, a replay's steps answer the remote, and
+// the forbidden-move pages take the focus and close by the back key.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,8 +12,10 @@
 #include "core/CChessRecord.h"
 #include "core/screens/BoardFocusItem.h"
 #include "engine/Input.h"
+#include "engine/ui/Selectable.h"
 #include "screens/match/EndGameChapterBoard.h"
 #include "screens/match/EndGameChapterItem.h"
+#include "screens/match/ForbiddenDialog.h"
 #include "screens/match/MapPointFocusItem.h"
 #include "screens/match/ScrollFocusItem.h"
 #include "screens/match/TempPieceItem.h"
@@ -170,6 +173,31 @@ TEST_F(RemoteTest, TheRemoteReachesTheReplaysStepsAndStepsForwardAndBack) {
   Key(Engine::KeyCode::Return);
   Run(3);
   EXPECT_EQ(chess->TotalMoves(), 3) << "auto-play to the end";
+}
+
+TEST_F(RemoteTest, TheForbiddenMovePagesTakeTheFocusAndTheBackKeyClosesThem) {
+  Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
+  Run(0.3f);
+  ASSERT_TRUE(dynamic_cast<BoardFocusItem*>(Focused()));
+  Match::ForbiddenTipDialog::Show();
+  Run(0.2f);
+  ASSERT_TRUE(Find<Match::ForbiddenTipDialog>());
+  EXPECT_STREQ(FocusedName(), "CloseBtn");
+  Key(Engine::KeyCode::Escape);
+  EXPECT_FALSE(Find<Match::ForbiddenTipDialog>());
+  EXPECT_TRUE(dynamic_cast<BoardFocusItem*>(Focused())) << "back on the board, not " << FocusedName();
+
+  Match::ForbiddenDialog::Show();
+  Run(0.2f);
+  auto* dialog = Find<Match::ForbiddenDialog>();
+  ASSERT_TRUE(dialog);
+  const bool on = dialog->ToggleTip->IsOn();
+  ASSERT_TRUE(Reach("ToggleTip")) << FocusedName();
+  Key(Engine::KeyCode::Return);
+  EXPECT_NE(dialog->ToggleTip->IsOn(), on);
+  Key(Engine::KeyCode::Escape);
+  EXPECT_FALSE(Find<Match::ForbiddenDialog>());
+  EXPECT_TRUE(Match::GameBoard::Ins());
 }
 
 TEST_F(RemoteTest, TheChapterListScrollsOnlyForRowsFarFromItsOrigin) {
