@@ -24,9 +24,10 @@ constexpr Opponent kOpponents[] = {
 };
 }  // namespace
 
-// The bottom bar's back button above the choice's own full background.
+// The choice's background stops short of the top panel and the bottom bar.
 void LocalSelectBoard::Show() {
-  if (Shell::ModMenu* menu = Shell::ModMenu::Ins()) menu->Cover({"UI/LocalSelectBoard", "UI/BottomWithBack"}, false, {});
+  if (Shell::ModMenu* menu = Shell::ModMenu::Ins())
+    menu->Cover({"UI/BottomWithBack", "UI/TopPanel", "UI/LocalSelectBoard"}, false, {});
 }
 
 void LocalSelectBoard::Awake() {

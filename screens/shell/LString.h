@@ -240,6 +240,7 @@ class LString {
   static constexpr std::string_view OnlineGamePanel_Matching_Text = "OnlineGamePanel_Matching_Text";
   static constexpr std::string_view OnlineGamePanel_Ready_Text = "OnlineGamePanel_Ready_Text";
   static constexpr std::string_view OnlineGamePanel_ChangeDesk_Text = "OnlineGamePanel_ChangeDesk_Text";
+  static constexpr std::string_view GameBoard_StepBack = "GameBoard_StepBack";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";

@@ -1,9 +1,12 @@
 // The game screen's rules around local play: the entry advert's day stamp,
 // an endgame level solved along its book line with its reward once and the
 // next level, the computer opening as black, the back key, a failing
-// game-end listener, the result texts and the forbidden-move explanation.
+// game-end listener, the result texts, the forbidden-move explanation and
+// a replay stepped forward and back.
 #include <stdexcept>
 
+#include "core/CChessRecord.h"
+#include "core/CChessUtil.h"
 #include "core/EndGameChapter.h"
 #include "core/EndGameLevel.h"
 #include "core/services/ClientEvent.h"
@@ -20,6 +23,7 @@
 #include "screens/shell/DateTimeUtil.h"
 #include "tests/screens/match/MatchScreenFixture.h"
 #include "ui/stack/UIMod.h"
+#include "ui/util/UiGrey.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -276,6 +280,69 @@ TEST_F(LocalMatchRulesTest, TheGameScreenTakesTheOtherPlacementWhenTheScreenTurn
   Run(0.1f);
   EXPECT_EQ(back->SizeDelta(), (Engine::Vector2{180, 110}));
   EXPECT_EQ(back->AnchoredPosition(), (Engine::Vector2{110, -80}));
+}
+
+// The replay's step buttons on the game screen, tapped where they stand:
+// forward lays the record's stones in turn, back lifts the last one, and
+// back at the start changes nothing.
+TEST_F(LocalMatchRulesTest, AReplaySteppedForwardAndBackShowsItsStonesAndCount) {
+  const std::vector<int> moves = {7 * 256 + 7, 8 * 256 + 8, 6 * 256 + 7, 9 * 256 + 9, 5 * 256 + 7};
+  Match::GameBoard::Show(
+      GameInfo::ViewRecord(std::make_shared<CChessRecord>("255", moves, GameResult::Draw, -1), nullptr, nullptr, false),
+      nullptr);
+  Run(0.1f);
+  CChess* chess = CChess::Ins();
+  ASSERT_TRUE(chess);
+  const auto label = [&] { return Node("StepNumLabel")->GetComponent<Engine::Text>()->text(); };
+  const std::string prefix = LocalizedUtil::t("STEP_NUM_LABEL_REFRESH");
+  const auto usable = [&](const char* name) {
+    return Node(name)->GetComponent<Engine::Button>()->IsInteractable() &&
+           !OriUI::UiGrey::IsGrey(Node(name)->GetComponent<Engine::Image>());
+  };
+  // The stones of the record's first n moves and nothing else.
+  const auto showsFirst = [&](size_t n) {
+    int stones = 0;
+    for (const auto& column : chess->Pos->PieceBoard)
+      for (int point : column) stones += point != 0;
+    bool laid = stones == static_cast<int>(n);
+    for (size_t i = 0; i < n; ++i) laid = laid && chess->Pos->PieceBoard[moves[i] >> 8][moves[i] & 15] == (i % 2 ? -1 : 1);
+    return laid;
+  };
+  const GameState state = chess->State;
+  ASSERT_TRUE(Node("StepBackBtn"));
+  EXPECT_FALSE(usable("StepBackBtn"));
+  EXPECT_TRUE(usable("StepBtn"));
+
+  Tap("StepBackBtn");  // at the start: nothing to lift
+  EXPECT_EQ(chess->TotalMoves(), 0);
+  EXPECT_TRUE(showsFirst(0));
+  EXPECT_EQ(label(), prefix + "0/5");
+
+  for (int i = 0; i < 3; ++i) Tap("StepBtn");
+  EXPECT_TRUE(showsFirst(3));
+  EXPECT_EQ(label(), prefix + "3/5");
+  EXPECT_TRUE(usable("StepBackBtn"));
+
+  Tap("StepBackBtn");
+  EXPECT_EQ(chess->TotalMoves(), 2);
+  EXPECT_TRUE(showsFirst(2));
+  EXPECT_EQ(label(), prefix + "2/5");
+  Tap("StepBackBtn");
+  Tap("StepBackBtn");
+  EXPECT_TRUE(showsFirst(0));
+  EXPECT_EQ(label(), prefix + "0/5");
+  EXPECT_FALSE(usable("StepBackBtn"));
+  Tap("StepBackBtn");
+  EXPECT_TRUE(showsFirst(0));
+  EXPECT_EQ(chess->State, state) << "the replay goes on";
+
+  for (int i = 0; i < 6; ++i) Tap("StepBtn");  // one more than the record holds
+  EXPECT_TRUE(showsFirst(5));
+  EXPECT_EQ(label(), prefix + "5/5");
+  EXPECT_FALSE(usable("StepBtn"));
+  Tap("StepBackBtn");
+  EXPECT_TRUE(showsFirst(4));
+  EXPECT_EQ(label(), prefix + "4/5");
 }
 
 TEST_F(LocalMatchRulesTest, ShowByModeShowsItsTargetsByTheCurrentMode) {

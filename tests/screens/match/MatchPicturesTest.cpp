@@ -1,8 +1,8 @@
 // The local match screens drawn for real on a hidden window at both presets
-// in every language: the local choice, a game in progress, a finished game
-// with its five highlighted, the local result dialog and the forbidden-move
-// tip page. The pictures go to the folder named by GOMOKU_PICTURES when it
-// is set.
+// in every language: the local choice under the top panel, a game in
+// progress, a finished game with its five highlighted, the local result
+// dialog, the forbidden-move tip page and a replay with its steps. The
+// pictures go to the folder named by GOMOKU_PICTURES when it is set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "engine/DataFolders.h"
 #include "engine/Random.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/LocalizedComponents.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -29,6 +30,7 @@
 #include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/TopPanel.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/screens/shell/ScreenPictures.h"
@@ -42,6 +44,7 @@ using OriPlugin::Localization::LanguageEnum;
 
 const Engine::Color32 kRoom{33, 43, 54, 255};   // the match screens' background
 const Engine::Color32 kPanel{38, 48, 61, 255};  // the dialogs' panels
+const Engine::Color32 kBand{24, 30, 40, 255};   // the top panel's band
 
 class MatchPicturesTest : public ScreenPicturesTest {
  protected:
@@ -80,8 +83,13 @@ TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {
       const int cx = preset.width / 2, cy = preset.height / 2;
       Open(preset, lang);
       Match::LocalSelectBoard::Show();
+      auto* panel = Shell::ModMenu::Ins()->gameObject()->GetComponentInChildren<Shell::TopPanel>();
+      ASSERT_TRUE(panel) << tag;
+      panel->playerName->SetText("Lan");
+      panel->coinCountText->SetText("1280");
       auto picture = Draw("LocalSelectBoard-" + tag + ".png", 0.1f);
       EXPECT_TRUE(Near(picture.At(4, cy), kRoom, 4)) << tag;  // beside the cards, above the back bar
+      EXPECT_TRUE(Near(picture.At(cx + 40, preset.height - 15), kBand, 4)) << tag << ": the top panel in sight";
 
       Open(preset, lang);
       auto opponent = std::make_shared<PlayerInfo>();

@@ -1,17 +1,21 @@
 // The TV remote on the match screens, by the keys the window reports: the
 // level map starts on the current level and eases towards each focused
 // slot, OK on a reached level opens the puzzle, the board takes stones by
-// OK, the chapter list scrolls to far rows, and the substitute focus point
-// stands over a stone and goes back.
+// OK, the chapter list scrolls to far rows, the substitute focus point
+// stands over a stone and goes back, a replay's steps answer the remote, and
+// the forbidden-move pages take the focus and close by the back key.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/CChessBoard.h"
+#include "core/CChessRecord.h"
 #include "core/screens/BoardFocusItem.h"
 #include "engine/Input.h"
+#include "engine/ui/Selectable.h"
 #include "screens/match/EndGameChapterBoard.h"
 #include "screens/match/EndGameChapterItem.h"
+#include "screens/match/ForbiddenDialog.h"
 #include "screens/match/MapPointFocusItem.h"
 #include "screens/match/ScrollFocusItem.h"
 #include "screens/match/TempPieceItem.h"
@@ -60,6 +64,25 @@ class RemoteTest : public EndGameFixture {
     return -segment->AnchoredPosition().y * EndGameMapBoard::contentScale - f * i * design.y;
   }
   float MapY() const { return Map()->mapContent->AnchoredPosition().y; }
+  static const char* FocusedName() { return Focused() ? Focused()->gameObject()->Name().c_str() : ""; }
+  // Arrow keys alone, towards the object of that name (a few presses at
+  // most): whether its focus item took the focus.
+  static bool Reach(const std::string& name) {
+    for (int press = 0; press < 8; ++press) {
+      FocusItem* from = Focused();
+      if (!from) return false;
+      if (from->gameObject()->Name() == name) return true;
+      const FocusItem* to = nullptr;
+      for (FocusItem* item : FocusManager::Ins()->LastFocusItems().value_or(OriPlugin::Focus::FocusItemList{}))
+        if (item->gameObject()->Name() == name) to = item;
+      if (!to) return false;
+      const Engine::Vector3 d = to->GetFocusPos(true) - from->GetFocusPos(true);
+      const bool across = std::abs(d.x) > std::abs(d.y);
+      Key(across ? (d.x > 0 ? Engine::KeyCode::RightArrow : Engine::KeyCode::LeftArrow)
+                 : (d.y > 0 ? Engine::KeyCode::UpArrow : Engine::KeyCode::DownArrow));
+    }
+    return Focused() && Focused()->gameObject()->Name() == name;
+  }
 };
 
 TEST_F(RemoteTest, TheFactorOfASlotDependsOnItsIndexAndEveryFourthSegment) {
@@ -101,12 +124,12 @@ TEST_F(RemoteTest, TheMapStartsOnTheCurrentLevelFollowsTheFocusAndOkOpensAReache
 }
 
 TEST_F(RemoteTest, OkTwiceOnTheBoardPlacesTheStoneOfTheSideToMove) {
-  menu->Cover({"UI/GameBoard"}, false, {GameInfo::LocalPvp(), std::shared_ptr<DeskInfo>()});
+  Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
   Run(0.3f);
   CChess* chess = CChess::Ins();
   ASSERT_TRUE(chess);
   auto* cell = dynamic_cast<BoardFocusItem*>(Focused());
-  ASSERT_TRUE(cell);
+  ASSERT_TRUE(cell) << FocusedName();
   EXPECT_EQ(cell->pos, (Engine::Vector2{7, 7}));
   Key(Engine::KeyCode::Return);
   Key(Engine::KeyCode::Return);
@@ -120,6 +143,61 @@ TEST_F(RemoteTest, OkTwiceOnTheBoardPlacesTheStoneOfTheSideToMove) {
   EXPECT_EQ(chess->TotalMoves(), 1);  // the first OK only marks
   Key(Engine::KeyCode::Return);
   EXPECT_EQ(chess->Pos->PieceBoard[8][6], -1);
+}
+
+TEST_F(RemoteTest, TheRemoteReachesTheReplaysStepsAndStepsForwardAndBack) {
+  const std::vector<int> moves = {7 * 256 + 7, 8 * 256 + 8, 6 * 256 + 7};
+  Match::GameBoard::Show(
+      GameInfo::ViewRecord(std::make_shared<CChessRecord>("255", moves, GameResult::Draw, -1), nullptr, nullptr, false),
+      nullptr);
+  Run(0.3f);
+  CChess* chess = CChess::Ins();
+  ASSERT_TRUE(chess);
+  EXPECT_STREQ(FocusedName(), "AutoBtn") << "a replay has no board points to start on";
+  EXPECT_FALSE(dynamic_cast<BoardFocusItem*>(Focused()));
+
+  ASSERT_TRUE(Reach("StepBtn")) << FocusedName();
+  Key(Engine::KeyCode::Return);
+  Key(Engine::KeyCode::Return);
+  EXPECT_EQ(chess->TotalMoves(), 2);
+  EXPECT_EQ(chess->Pos->PieceBoard[8][8], -1);
+  ASSERT_TRUE(Reach("StepBackBtn")) << FocusedName();
+  Key(Engine::KeyCode::Return);
+  EXPECT_EQ(chess->TotalMoves(), 1);
+  EXPECT_EQ(chess->Pos->PieceBoard[8][8], 0);
+  EXPECT_EQ(chess->Pos->PieceBoard[7][7], 1);
+  Key(Engine::KeyCode::Return);
+  Key(Engine::KeyCode::Return);  // at the start: nothing more to lift
+  EXPECT_EQ(chess->TotalMoves(), 0);
+  ASSERT_TRUE(Reach("AutoBtn")) << FocusedName();
+  Key(Engine::KeyCode::Return);
+  Run(3);
+  EXPECT_EQ(chess->TotalMoves(), 3) << "auto-play to the end";
+}
+
+TEST_F(RemoteTest, TheForbiddenMovePagesTakeTheFocusAndTheBackKeyClosesThem) {
+  Match::GameBoard::Show(GameInfo::LocalPvp(), nullptr);
+  Run(0.3f);
+  ASSERT_TRUE(dynamic_cast<BoardFocusItem*>(Focused()));
+  Match::ForbiddenTipDialog::Show();
+  Run(0.2f);
+  ASSERT_TRUE(Find<Match::ForbiddenTipDialog>());
+  EXPECT_STREQ(FocusedName(), "CloseBtn");
+  Key(Engine::KeyCode::Escape);
+  EXPECT_FALSE(Find<Match::ForbiddenTipDialog>());
+  EXPECT_TRUE(dynamic_cast<BoardFocusItem*>(Focused())) << "back on the board, not " << FocusedName();
+
+  Match::ForbiddenDialog::Show();
+  Run(0.2f);
+  auto* dialog = Find<Match::ForbiddenDialog>();
+  ASSERT_TRUE(dialog);
+  const bool on = dialog->ToggleTip->IsOn();
+  ASSERT_TRUE(Reach("ToggleTip")) << FocusedName();
+  Key(Engine::KeyCode::Return);
+  EXPECT_NE(dialog->ToggleTip->IsOn(), on);
+  Key(Engine::KeyCode::Escape);
+  EXPECT_FALSE(Find<Match::ForbiddenDialog>());
+  EXPECT_TRUE(Match::GameBoard::Ins());
 }
 
 TEST_F(RemoteTest, TheChapterListScrollsOnlyForRowsFarFromItsOrigin) {
