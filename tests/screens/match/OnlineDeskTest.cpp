@@ -159,8 +159,10 @@ TEST_F(OnlineDeskTest, AFriendsDeskOpensOnlyWhenInvited) {
     client->Friend->InviteBattleRooms.clear();
     if (invited) client->Friend->InviteBattleRooms[desk->id] = true;
 
+    const size_t banners = host->CallsTo(IdOf("showBannerAds")).size();
     Match::GameBoard::Show(GameInfo::OnlineBattle(), desk);
     EXPECT_EQ(Screen() != nullptr, invited);
+    EXPECT_EQ(host->CallsTo(IdOf("showBannerAds")).size() > banners, invited);  // no banner over the menu
     Frames(3);
     // Calls go in order: once a later one is answered, a ready sent on opening has arrived.
     ASSERT_TRUE(Req("User.ClearRewardCoin").Success());
