@@ -10,6 +10,7 @@
 #include "core/CChessBoard.h"
 #include "core/CChessRecord.h"
 #include "core/CChessUtil.h"
+#include "core/DeskInfo.h"
 #include "core/EndGameLevel.h"
 #include "core/GameInfo.h"
 #include "core/services/StatEvent.h"
@@ -56,6 +57,13 @@ void ShowInterstitial(const std::string& placement) {
 
 bool TvMode() { return Client::Ins() && Client::Ins()->Config && Client::Ins()->Config->TVMode(); }
 
+// A friend's desk opens only through an invitation, a sent one or a resume.
+bool Uninvited(const DeskInfo* desk) {
+  if (!desk || desk->mode != OnlineGameMode::Friend) return false;
+  const FriendModule* friends = Client::Ins() ? Client::Ins()->Friend : nullptr;
+  return !friends || !friends->InviteBattleRooms.contains(desk->id);
+}
+
 void BackToGroup() {
   Shell::ModMenu* menu = Shell::ModMenu::Ins();
   if (menu && GameBoard::Group && menu->Contains(*GameBoard::Group)) menu->BackTo(GameBoard::Group, true);
@@ -83,6 +91,8 @@ void GameBoard::Show(std::shared_ptr<GameInfo> info, std::shared_ptr<DeskInfo> d
   CChess::gameInfo = info;
   info->deskInfo = desk;
   Group = menu->Cover({"UI/GameBoard"}, false, {info, desk});
+  // The screen may have closed itself while it opened.
+  if (!menu->Contains(*Group)) return;
   if (AdsModule* ads = Ads()) ads->ShowBanner("");
 }
 
@@ -121,6 +131,10 @@ void GameBoard::OnUIShowArgs(std::shared_ptr<GameInfo> info, std::shared_ptr<Des
   if (!gameInfo || !c) return;
   ChooseHooks();
   ShowStartAds();
+  if (gameInfo->Mode == GameMode::OnlinePvp && Uninvited(desk.get())) {
+    if (Shell::ModMenu* menu = Shell::ModMenu::Ins()) menu->Back(true);
+    return;
+  }
   c->Clean();
   if (playerInfoItemBottom) playerInfoItemBottom->Configure(gameInfo->Mode != GameMode::ViewRecord, true, true);
   SetShown(menuBox.Get(), TvMode() || isPad);

@@ -4,149 +4,20 @@
 // the link drops without paying the ticket again.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "client/NetworkModule.h"
-#include "client/PlayerModule.h"
-#include "core/CChess.h"
-#include "core/CChessPlayer.h"
-#include "core/CChessUtil.h"
-#include "core/DeskInfo.h"
-#include "core/GameInfo.h"
-#include "core/services/PlayerInfo.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
-#include "framework/localization/LocalizedComponents.h"
-#include "screens/match/GameBoard.h"
-#include "screens/match/MatchComponents.h"
-#include "screens/match/OnlineDesk.h"
 #include "screens/match/GameOverItem.h"
 #include "screens/match/GameOverPlayerItem.h"
 #include "screens/match/OnlineGameOverDialog.h"
-#include "screens/match/OnlineGamePanel.h"
-#include "screens/match/PlayerInfoItem.h"
 #include "screens/match/TurnTimer.h"
-#include "screens/shell/ModMenu.h"
-#include "screens/shell/ShellComponents.h"
-#include "tests/client/ClientFixture.h"
-#include "tests/client/StandInPeer.h"
-#include "tests/screens/shell/ShellScene.h"
-#include "tests/support/FakeScreens.h"
-#include "tests/support/standin/StandInServer.h"
-#include "tests/support/standin/World.h"
+#include "tests/screens/match/OnlineDeskFixture.h"
 
 namespace Gomoku::Test {
 namespace {
 
-using OriPlugin::Data::Json::JObject;
 using OriPlugin::RPC::RPCResp;
-
-constexpr int kStartCoins = 20000;
-constexpr int kTicket = 100;  // the first coin room
-constexpr int kStake = 2000;
-
-class OnlineDeskTest : public ClientTest {
- protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    Engine::RegisterUiComponents();
-    OriPlugin::Localization::RegisterLocalizedComponents();
-    Shell::RegisterShellComponents();
-    Match::RegisterMatchComponents();
-    UseLanguage(OriPlugin::Localization::LanguageEnum::en);
-    Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
-    canvas->AddComponent<Engine::Canvas>();
-    auto* rect = static_cast<Engine::RectTransform*>(canvas->transform());
-    rect->SetSizeDelta({1080, 1920});
-    ShellScene::Build(canvas);
-    StandIn::ServerOptions options;
-    options.RobotWaitMs = 600000;
-    options.StartCoins = kStartCoins;
-    server = std::make_unique<StandIn::StandInServer>(options);
-    const std::string init = R"({"Config":{"GameServerURL":")" + server->Url() +
-                             R"(","CanAutoLogin":false},"LoginData":{"type":"visitor"}})";
-    host->Script(IdOf("init"), FakeNativeHost::Reply(FakeNativeHost::When::Now, init));
-    client = Start();
-    ASSERT_TRUE(Pump([&] { return client->Network->IsLogin() && client->Player->Coin() == kStartCoins; }));
-  }
-  void TearDown() override {
-    if (client) client->Destroy();
-    Frames(1);
-    ClientTest::TearDown();
-    server.reset();
-    CChess::gameInfo.reset();
-    NetworkModule::screens = {};
-  }
-  static bool Pump(const std::function<bool()>& done) { return PumpUntil([] { Frames(1); }, done); }
-
-  RPCResp Req(const std::string& action, const std::string& paramJson = "{}") {
-    std::optional<RPCResp> reply;
-    client->Network->Req(action, JObject::Parse(paramJson), true, [&](const RPCResp& r) { reply = r; });
-    EXPECT_TRUE(Pump([&] { return reply.has_value(); })) << action;
-    return *reply;
-  }
-
-  // Seated at a coin desk on the game screen, the peer beside, both ready.
-  void SeatedAndStarted() {
-    const RPCResp joined = Req("Desk.Join", R"({"mode": 1})");
-    ASSERT_TRUE(joined.Success()) << *joined.Error;
-    auto desk = std::make_shared<DeskInfo>(joined.Ret.AsObject());
-    Match::GameBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
-    Frames(1);
-    ASSERT_TRUE(Screen());
-    EXPECT_EQ(Top().nickname->text(), "Waiting…");  // the empty seat
-    EXPECT_TRUE(Screen()->onlinePanel->ActiveSelf());
-    Match::OnlineGamePanel* panel = Screen()->online()->Panel();
-    ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->oppMatchingNode->ActiveSelf());
-
-    peer = std::make_unique<StandInPeer>(server->Url(), "device-peer", OriPlugin::RPC::WsClient::AppClock());
-    ASSERT_TRUE(peer->LogIn());
-    ASSERT_TRUE(peer->Ask("Desk.Join", {{"mode", 1}}).ok);
-    ASSERT_TRUE(Pump([&] { return Top().Info() && Top().Info()->id == peer->id; }));
-    EXPECT_FALSE(panel->oppMatchingNode->ActiveSelf());
-
-    panel->OnChangeReadyClick();
-    EXPECT_TRUE(Bottom().Ready());
-    peer->Wait("Desk.OnPlayerChangeReady");
-    ASSERT_TRUE(peer->Ask("Desk.ChangeReady", {{"ready", true}}).ok);
-    ASSERT_TRUE(Pump([&] { return Chess().State == GameState::Playing; }));
-    EXPECT_FALSE(Screen()->onlinePanel->ActiveSelf());
-    EXPECT_FALSE(Bottom().Ready());
-    EXPECT_EQ(client->Player->Coin(), kStartCoins - kTicket);
-  }
-
-  // One stone on the side to move: the screen's own through the board, the peer's over its link.
-  void Stone(int x, int y) {
-    const int side = Chess().NowSide();
-    const int moves = Chess().TotalMoves();
-    if (side == Screen()->gameInfo->MySide) {
-      Chess().OnBoardClick(x, y, false);
-      Chess().OnBoardClick(x, y, false);
-      peer->Wait("Game.OnAddMove", ++myStones);  // the server has it before the peer answers
-    } else {
-      const auto reply = peer->Ask("Game.AddMove", {{"mv", CChessUtil::DROP_MV(x, y)}});
-      ASSERT_TRUE(reply.ok) << reply.error;
-    }
-    ASSERT_TRUE(Pump([&] { return Chess().TotalMoves() > moves || Chess().State != GameState::Playing; }));
-  }
-
-  Match::GameBoard* Screen() const { return Match::GameBoard::Ins(); }
-  Match::PlayerInfoItem& Top() const { return *Screen()->playerInfoItemTop; }
-  Match::PlayerInfoItem& Bottom() const { return *Screen()->playerInfoItemBottom; }
-  CChess& Chess() const { return *Screen()->chess(); }
-
-  std::unique_ptr<StandIn::StandInServer> server;
-  std::unique_ptr<StandInPeer> peer;
-  size_t myStones = 0;
-  FakeAudioManager audio;
-  Client* client = nullptr;
-};
 
 TEST_F(OnlineDeskTest, AGameOnTheClockToAFiveSettlesTheStake) {
   SeatedAndStarted();
@@ -271,6 +142,40 @@ TEST_F(OnlineDeskTest, PresetChatOutsideTheTableShowsNothing) {
   for (int id : {-1, 14, 1000}) {
     Top().ShowChatById(id);
     EXPECT_FALSE(Top().chatMsgNode->ActiveSelf()) << id;
+  }
+}
+
+// A friend's desk opens only for a player who was invited to it (or sent the
+// invitation); any other closes the screen at once and readies nobody.
+TEST_F(OnlineDeskTest, AFriendsDeskOpensOnlyWhenInvited) {
+  LogInPeer();
+  ASSERT_FALSE(HasFailure());
+  for (const bool invited : {false, true}) {
+    SCOPED_TRACE(invited ? "invited" : "not invited");
+    const RPCResp sent = Req("Friend.InviteBattle", R"({"uid": )" + std::to_string(peer->id) + "}");
+    ASSERT_TRUE(sent.Success()) << *sent.Error;
+    auto desk = std::make_shared<DeskInfo>(sent.Ret.AsObject());
+    ASSERT_EQ(desk->mode, OnlineGameMode::Friend);
+    client->Friend->InviteBattleRooms.clear();
+    if (invited) client->Friend->InviteBattleRooms[desk->id] = true;
+
+    const size_t banners = host->CallsTo(IdOf("showBannerAds")).size();
+    Match::GameBoard::Show(GameInfo::OnlineBattle(), desk);
+    EXPECT_EQ(Screen() != nullptr, invited);
+    EXPECT_EQ(host->CallsTo(IdOf("showBannerAds")).size() > banners, invited);  // no banner over the menu
+    Frames(3);
+    // Calls go in order: once a later one is answered, a ready sent on opening has arrived.
+    ASSERT_TRUE(Req("User.ClearRewardCoin").Success());
+    bool ready = false;
+    server->Inspect([&](StandIn::World& world) {
+      const auto seat = world.seating.SeatOf(*world.accounts.Find(MyId()));
+      ready = seat.desk && seat.desk->Seats[seat.side].Ready;
+    });
+    EXPECT_EQ(ready, invited);
+    if (!invited) continue;
+    EXPECT_TRUE(Bottom().Ready());  // a friend's desk readies by itself
+    Screen()->OnBackClick();
+    Frames(1);
   }
 }
 
