@@ -155,15 +155,16 @@ def friend_cells():
         button("Accept", rect((180, 90), (200, 0)), "FriendListItem_Accept_Text", "accept"),
         button("Refuse", rect((180, 90), (400, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)],
         {"acceptBtn": {"component": "accept"}, "refuseBtn": {"component": "refuse"}})
-    # On TV the row shows one of the two nodes, side by side at its right end.
+    # On TV the row shows one of the two nodes at its right end (the cell
+    # picks one when bound; both start hidden).
     yield "FriendListItem_TV", cell("FriendListItem_TV", "OriUI.FriendListItem_TV", [], {
         "acceptBtn": {"component": "accept"}, "refuseBtn": {"component": "refuse"}, "reqBtn": {"component": "req"},
         "reqNode": {"object": "reqNode"}, "searchNode": {"object": "searchNode"}}, [
-        node("ReqNode", rect((340, 100), (170, 0)), [], [
+        node("ReqNode", rect((340, 100), (322, 0)), [], [
             button("Accept", rect((160, 90), (-85, 0)), "FriendListItem_Accept_Text", "accept"),
-            button("Refuse", rect((160, 90), (85, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)], id="reqNode"),
-        node("SearchNode", rect((150, 100), (422, 0)), [], [
-            button("Req", rect((150, 90)), "FriendListItem_Req_Text", "req")], active=False, id="searchNode")], card_right=-10)
+            button("Refuse", rect((160, 90), (85, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)], active=False, id="reqNode"),
+        node("SearchNode", rect((180, 100), (402, 0)), [], [
+            button("Req", rect((180, 90)), "FriendListItem_Req_Text", "req")], active=False, id="searchNode")], card_right=140)
 
 
 def search_header():
@@ -236,7 +237,7 @@ def chat_list():
         node("Open", rect((740, 150), (-130, 0)), [image([0, 0, 0, 0], True, "openImg"),
                                                   {"type": "Engine.Button", "id": "open", "settings": {"targetGraphic": {"component": "openImg"}}}], [
             # Only the avatar opens the profile; the rest of the cell opens the conversation.
-            card(460, -140, 150, lines=(), tap_all=False, name_y=32),
+            card(450, -135, 150, lines=(), tap_all=False, name_y=32),
             label("Time", rect((240, 50), (240, 32)), size=28, align=5, color=GREY, id="time"),
             label("Msg", rect((590, 56), (55, -32)), size=32, align=3, color=GREY, id="msg", plain=True)]),
         button("Remove", rect((200, 90), (385, 0)), "ChatListItem_Remove_Text", "removeB", BTN_RED, active=False, node_id="remove")]}
