@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 #include <optional>
 
 #include "client/AdsModule.h"
@@ -11,17 +12,18 @@
 #include "client/NetworkModule.h"
 #include "core/DeskInfo.h"
 #include "core/GameInfo.h"
+#include "core/services/PlayerInfo.h"
 #include "core/services/StatEvent.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "framework/security/EncryptedPrefs.h"
 #include "screens/match/MatchNet.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/ModMenu.h"
+#include "screens/shell/PlayerIconItem.h"
 
 namespace Match {
 
@@ -82,7 +84,7 @@ void BattleDialog::OnUIShowArgs(const JObject& info) {
   SetHeight(0);
   if (strangerNode) strangerNode->SetActive(!isFriend_);
   if (friendNode) friendNode->SetActive(isFriend_);
-  if (playerName) playerName->SetText(info["user"]["name"].OptString());
+  if (player) player->SetData(std::make_shared<PlayerInfo>(info["user"].OptObject()));
   if (strangerSetting) strangerSetting->SetIsOnWithoutNotify(!AllowStranger());
   ShowMark();
   Bind();

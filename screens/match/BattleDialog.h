@@ -13,9 +13,11 @@ namespace Engine {
 class Button;
 class GameObject;
 class RectTransform;
-class Text;
 class Toggle;
 }  // namespace Engine
+namespace Shell {
+class PlayerIconItem;
+}  // namespace Shell
 
 namespace Match {
 
@@ -24,7 +26,7 @@ class BattleDialog : public OriUI::UIBehaviour {
   static constexpr float kGrowSeconds = 0.3f;
 
   Engine::Ref<Engine::RectTransform> mask;  // grows to its template height when shown
-  Engine::Ref<Engine::Text> playerName;     // the inviter, as plain text
+  Engine::Ref<Shell::PlayerIconItem> player;  // the inviter
   Engine::Ref<Engine::GameObject> strangerNode, friendNode;
   Engine::Ref<Engine::Toggle> strangerSetting;  // ticked: refuse strangers
   Engine::Ref<Engine::GameObject> strangerMark;  // the box's tick

@@ -11,6 +11,7 @@
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/match/PostInfoItem.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/TabBtn.h"
 #include "ui/lists/SimpleScroller.h"
 
@@ -39,7 +40,7 @@ void RegisterLobbyComponents() {
       .Setting("forbiddenBtn", &OnlineSelectBoard::forbiddenBtn);
   ComponentFactory::Register<BattleDialog>("Game.BattleDialog")
       .Setting("mask", &BattleDialog::mask)
-      .Setting("playerName", &BattleDialog::playerName)
+      .Setting("player", &BattleDialog::player)
       .Setting("strangerNode", &BattleDialog::strangerNode)
       .Setting("friendNode", &BattleDialog::friendNode)
       .Setting("strangerSetting", &BattleDialog::strangerSetting)

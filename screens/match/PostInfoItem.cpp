@@ -17,6 +17,7 @@
 #include "screens/match/BookBoard.h"
 #include "screens/match/MatchNet.h"
 #include "screens/shell/CommonTip.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/TimeUtil.h"
 
 namespace Match {
@@ -89,7 +90,7 @@ void PostInfoItem::UpdateCell(Engine::CellViewsHolder&, const std::any& item) {
   const auto posted = data["postTime"].GetLong();
   if (timeText) timeText->SetText(Shell::TimeUtil::TimeSpan(posted ? *posted : data["finishTime"].OptLong(0)));
   for (int i = 0; i < static_cast<int>(playerList.size()); ++i)
-    if (playerList[i]) playerList[i]->SetText(Player(i)->name);
+    if (playerList[i]) playerList[i]->SetData(Player(i));
   fen = data["fen"].GetString();
   const auto moves = data["moveList"].GetArray();
   moveList = moves ? MovesOf(moves) : std::nullopt;

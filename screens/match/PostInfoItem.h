@@ -16,14 +16,16 @@ class Button;
 class Text;
 }  // namespace Engine
 class PlayerInfo;
+namespace Shell {
+class PlayerIconItem;
+}  // namespace Shell
 
 namespace Match {
 
 class PostInfoItem : public SimpleCellView {
  public:
   Engine::Ref<Engine::Text> viewText, resultText, timeText;
-  // The two players' names, as plain text.
-  std::vector<Engine::Ref<Engine::Text>> playerList;
+  std::vector<Engine::Ref<Shell::PlayerIconItem>> playerList;  // the two players
   Engine::Ref<Engine::Button> button;
 
   int id = 0;

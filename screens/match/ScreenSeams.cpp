@@ -16,19 +16,12 @@
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/RankDialog.h"
-#include "screens/shell/RankListItem.h"
 #include "screens/shell/ScoreRuleDialog.h"
 #include "screens/shell/StoreProducts.h"
 #include "screens/shell/UserInfoDialog.h"
 
 namespace Match {
 namespace {
-
-void OpenProfileOf(int playerId) {
-  PlayerInfo player;
-  player.id = playerId;
-  Shell::UserInfoDialog::Show(player);
-}
 
 void OpenHistory(const FullPlayerInfo& player) { HistoryDialog::Show(std::make_shared<FullPlayerInfo>(player)); }
 
@@ -46,7 +39,6 @@ void ConnectScreenSeams() {
   OnlineSelectBoard::screens = {&Shell::RankDialog::Show, &Shell::FriendBoard::Show, &ForbiddenDialog::Show,
                                 &Shell::OpenStore};
   OnlineDesk::BackToLobby = &BackToLobby;
-  Shell::RankListItem::OpenProfile = &OpenProfileOf;
   Shell::FollowerListItem::ShowHistory = &OpenHistory;
   Shell::UserInfoDialog::hooks.openChat = [](const FullPlayerInfo& player) { Shell::FriendChatBoard::Show(player); };
   Shell::UserInfoDialog::hooks.openHistory = &OpenHistory;

@@ -1,5 +1,7 @@
 #include "screens/shell/ChatListBoard.h"
 
+#include <memory>
+
 #include "client/Defines.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "engine/ComponentFactory.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/SocialReq.h"
 #include "screens/shell/SocialScreens.h"
 #include "screens/shell/TimeUtil.h"
@@ -86,11 +89,11 @@ void ChatListItem::UpdateCell(Engine::CellViewsHolder&, const std::any& item) {
   dataJson = *json;
   playerInfo = PlayerInfo(dataJson);
   const JObject msg = dataJson["msg"].OptObject();
-  for (auto [text, value] : {std::pair{nameText.Get(), playerInfo.name}, std::pair{msgLabel.Get(), msg["msg"].OptString()}})
-    if (text) {
-      text->SetSupportRichText(false);  // typed by another player
-      text->SetText(value);
-    }
+  if (player) player->SetDataBasic(std::make_shared<PlayerInfo>(playerInfo));
+  if (msgLabel) {
+    msgLabel->SetSupportRichText(false);  // typed by another player
+    msgLabel->SetText(msg["msg"].OptString());
+  }
   if (timeLabel) timeLabel->SetText(TimeUtil::TimeSpan(msg["time"].OptLong(0)));
   const ChatListBoard* board = ChatListBoard::Ins();
   if (removeBtn) removeBtn->SetActive(board && board->editMode);
@@ -114,7 +117,7 @@ void ChatListBoard::Register() {
       .Setting("editLabel", &ChatListBoard::editLabel)
       .Setting("msgScroll", &ChatListBoard::msgScroll);
   ComponentFactory::Register<ChatListItem>("OriUI.ChatListItem")
-      .Setting("nameText", &ChatListItem::nameText)
+      .Setting("player", &ChatListItem::player)
       .Setting("timeLabel", &ChatListItem::timeLabel)
       .Setting("msgLabel", &ChatListItem::msgLabel)
       .Setting("removeBtn", &ChatListItem::removeBtn)

@@ -19,6 +19,7 @@ class Text;
 namespace Shell {
 
 class LoadingItem;
+class PlayerIconItem;
 
 class ChatListBoard : public OriUI::SingleUiBehaviour<ChatListBoard> {
  public:
@@ -49,7 +50,8 @@ class ChatListBoard : public OriUI::SingleUiBehaviour<ChatListBoard> {
 
 class ChatListItem : public SimpleCellView {
  public:
-  Engine::Ref<Engine::Text> nameText, timeLabel, msgLabel;
+  Engine::Ref<PlayerIconItem> player;
+  Engine::Ref<Engine::Text> timeLabel, msgLabel;
   Engine::Ref<Engine::GameObject> removeBtn;
   Engine::Ref<Engine::Button> openBtn;
   OriPlugin::Data::Json::JObject dataJson;

@@ -1,5 +1,7 @@
 #include "screens/shell/FollowBoard.h"
 
+#include <memory>
+
 #include "core/services/IClientConfig.h"
 #include "core/services/IPlayerModule.h"
 #include "core/services/StatEvent.h"
@@ -11,6 +13,7 @@
 #include "framework/security/EncryptedPrefs.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/SocialReq.h"
 #include "screens/shell/SocialScreens.h"
 #include "screens/shell/TabBtn.h"
@@ -29,12 +32,6 @@ void OnClickOf(Engine::Button* button, T* owner, void (T::*handler)()) {
   if (button) button->onClick.AddListener([self = Engine::Ref<T>(owner), handler] {
       if (self) (self.Get()->*handler)();
     });
-}
-
-void SetPlain(Engine::Text* text, const std::string& value) {
-  if (!text) return;
-  text->SetSupportRichText(false);  // another player's name
-  text->SetText(value);
 }
 
 // Open from show to close; the cells answer for it.
@@ -141,10 +138,7 @@ void FollowerListItem::UpdateCell(Engine::CellViewsHolder&, const std::any& item
   const auto* json = std::any_cast<JObject>(&item);
   if (!json) return;
   data = FullPlayerInfo(*json);
-  SetPlain(nameText.Get(), data.name);
-  if (statusText)
-    statusText->SetText(LocalizedUtil::t(data.status ? "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"
-                                                     : "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS_1"));
+  if (player) player->SetDataShowStatus(std::make_shared<FullPlayerInfo>(data));
   if (historyBtn) historyBtn->SetActive(FollowBoard::type == 1);
   if (followBtn) followBtn->gameObject()->SetActive(FollowBoard::type == 2);
   if (followTimeLabel) {
@@ -175,8 +169,7 @@ void FollowBoard::Register() {
       .Setting("redPointLabel", &FollowBoard::redPointLabel)
       .Setting("scroll", &FollowBoard::scroll);
   ComponentFactory::Register<FollowerListItem>("OriUI.FollowerListItem")
-      .Setting("nameText", &FollowerListItem::nameText)
-      .Setting("statusText", &FollowerListItem::statusText)
+      .Setting("player", &FollowerListItem::player)
       .Setting("followTimeLabel", &FollowerListItem::followTimeLabel)
       .Setting("historyBtn", &FollowerListItem::historyBtn)
       .Setting("followBtn", &FollowerListItem::followBtn);

@@ -20,6 +20,7 @@ class Text;
 namespace Shell {
 
 class LoadingItem;
+class PlayerIconItem;
 class TabBtn;
 
 class FollowBoard : public OriUI::UIBehaviour {
@@ -63,7 +64,8 @@ class FollowerListItem : public SimpleCellView {
   // The game history of a player (the record screens serve it); none: the button does nothing.
   static inline std::function<void(const FullPlayerInfo&)> ShowHistory;
 
-  Engine::Ref<Engine::Text> nameText, statusText, followTimeLabel;
+  Engine::Ref<PlayerIconItem> player;
+  Engine::Ref<Engine::Text> followTimeLabel;
   Engine::Ref<Engine::GameObject> historyBtn;
   Engine::Ref<Engine::Button> followBtn;
   FullPlayerInfo data;

@@ -1,10 +1,10 @@
 #include "screens/shell/FriendListItem.h"
 
 #include <any>
+#include <memory>
 
 #include "client/Client.h"
 #include "client/NetworkModule.h"
-#include "client/Defines.h"
 #include "core/DeskInfo.h"
 #include "core/GameInfo.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -12,11 +12,11 @@
 #include "engine/ComponentFactory.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "screens/shell/Black.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/FriendBoard.h"
 #include "screens/shell/FriendChatBoard.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/SearchNode.h"
 #include "screens/shell/SocialReq.h"
 
@@ -30,18 +30,6 @@ void Bind(Engine::Button* button, FriendListItem* cell, void (FriendListItem::*h
   if (button) button->onClick.AddListener([self = Engine::Ref<FriendListItem>(cell), handler] {
       if (self) (self.Get()->*handler)();
     });
-}
-
-void SetPlain(Engine::Text* text, const std::string& value) {
-  if (!text) return;
-  text->SetSupportRichText(false);  // another player's name
-  text->SetText(value);
-}
-
-std::string RankText(const PlayerInfo& player) {
-  if (player.rScore) return Defines::GetRankNameByScore(*player.rScore);
-  if (player.nScore) return Defines::GetScoreNameByScore(*player.nScore);
-  return "";
 }
 
 // The phone panel holds its rows as children; the TV panel holds them in its list.
@@ -66,11 +54,10 @@ void FriendListItem::UpdateCell(Engine::CellViewsHolder&, const std::any& item) 
 
 void FriendListItem::Fill(const JObject& json) {
   data = FullPlayerInfo(json);
-  SetPlain(nameText.Get(), data.name);
-  if (statusText)
-    statusText->SetText(LocalizedUtil::t(data.status ? "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"
-                                                   : "PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS_1"));
-  if (rankText) rankText->SetText(RankText(data));
+  if (!player) return;
+  const auto shown = std::make_shared<FullPlayerInfo>(data);
+  player->SetDataShowStatus(shown);
+  player->SetData(shown);
 }
 
 bool FriendListItem::IsOpen() const { return FriendBoard::Ins() != nullptr; }
@@ -120,9 +107,7 @@ void FriendListItem_TV::UpdateCell(Engine::CellViewsHolder& holder, const std::a
 void FriendListItem::Register() {
   using Engine::ComponentFactory;
   ComponentFactory::Register<FriendListItem>("OriUI.FriendListItem")
-      .Setting("nameText", &FriendListItem::nameText)
-      .Setting("statusText", &FriendListItem::statusText)
-      .Setting("rankText", &FriendListItem::rankText)
+      .Setting("player", &FriendListItem::player)
       .Setting("chatBtn", &FriendListItem::chatBtn)
       .Setting("battleBtn", &FriendListItem::battleBtn)
       .Setting("reqBtn", &FriendListItem::reqBtn)

@@ -1,8 +1,7 @@
 #pragma once
 // The friend cells of the friends screen's lists and of its search panel:
-// a player's name, online status and rank, and the buttons of the row's
-// kind (chat and invite, send request, accept and refuse). Names come from
-// other players and are shown without markup.
+// a player's card (avatar, name, online status and rank) and the buttons of
+// the row's kind (chat and invite, send request, accept and refuse).
 #include "core/services/PlayerInfo.h"
 #include "engine/Object.h"
 #include "ui/lists/SimpleCellView.h"
@@ -10,14 +9,15 @@
 namespace Engine {
 class Button;
 class GameObject;
-class Text;
 }  // namespace Engine
 
 namespace Shell {
 
+class PlayerIconItem;
+
 class FriendListItem : public SimpleCellView {
  public:
-  Engine::Ref<Engine::Text> nameText, statusText, rankText;
+  Engine::Ref<PlayerIconItem> player;
   Engine::Ref<Engine::Button> chatBtn, battleBtn, reqBtn, acceptBtn, refuseBtn;
   FullPlayerInfo data;
 

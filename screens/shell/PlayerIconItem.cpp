@@ -1,8 +1,8 @@
 #include "screens/shell/PlayerIconItem.h"
 
-#include "client/Client.h"
 #include "client/Defines.h"
-#include "client/PlayerModule.h"
+#include "core/services/IClient.h"
+#include "core/services/IPlayerModule.h"
 #include "core/services/PlayerInfo.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
@@ -45,8 +45,8 @@ void PlayerIconItem::OnPointerClick(Engine::PointerEventData&) {
   if (!canClick) return;
   if (showMineInfo) {
     ConnectDialog::Show([] {
-      Client* client = Client::Ins();
-      if (client && client->Player && client->Player->Me()) UserInfoDialog::Show(*client->Player->Me());
+      IClient* client = IClient::Ins();
+      if (const auto me = client ? client->Player().Me() : nullptr) UserInfoDialog::Show(*me);
     });
     return;
   }

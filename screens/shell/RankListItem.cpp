@@ -1,5 +1,6 @@
 #include "screens/shell/RankListItem.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizedUtil.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/RankDialog.h"
 #include "screens/shell/ScreenButtons.h"
 
@@ -47,8 +49,7 @@ void RankListItem::Fill(const RankItemData& data) {
     rankNumLabel->gameObject()->SetActive(rank > 3);
     rankNumLabel->SetText(rank > 3 ? std::to_string(rank) : std::string());
   }
-  playerId_ = data.id;
-  SetText(nameLabel, data.name);
+  if (player) player->SetData(std::make_shared<FullPlayerInfo>(data));
   SetText(rateLabel, OriPlugin::Localization::LocalizedUtil::t("RANK_LIST_ITEM_UPDATE_VIEW") + " " +
                          std::to_string(static_cast<int>(data.WinRate())) + "%");
   switch (RankDialog::Type) {
@@ -61,7 +62,8 @@ void RankListItem::Fill(const RankItemData& data) {
 }
 
 void RankListItem::OnClick() {
-  if (OpenProfile && playerId_ >= 0) OpenProfile(playerId_);
+  Engine::PointerEventData tap;
+  if (player) player->OnPointerClick(tap);
 }
 
 }  // namespace Shell

@@ -3,7 +3,6 @@
 // the others or the no-rank mark, the player, the win rate and the score of
 // the board shown.
 #include <any>
-#include <functional>
 #include <vector>
 
 #include "core/services/PlayerInfo.h"
@@ -20,6 +19,8 @@ class Text;
 
 namespace Shell {
 
+class PlayerIconItem;
+
 // A ranked player: the full record of the row plus its rank.
 class RankItemData : public FullPlayerInfo {
  public:
@@ -33,18 +34,14 @@ class RankListItem : public SimpleCellView {
   std::vector<Engine::Color> spriteFrames;
   Engine::Ref<Engine::Image> crown;
   Engine::Ref<Engine::GameObject> notCrownNode, noRank;
-  Engine::Ref<Engine::Text> rankNumLabel, nameLabel, rateLabel, scoreLabel;
+  Engine::Ref<Engine::Text> rankNumLabel, rateLabel, scoreLabel;
+  Engine::Ref<PlayerIconItem> player;
   Engine::Ref<Engine::Button> button;
-
-  // Opens a player's profile; set by the profile screen.
-  static inline std::function<void(int playerId)> OpenProfile;
 
   void UpdateCell(Engine::CellViewsHolder& holder, const std::any& datum) override;
   void Fill(const RankItemData& data);
+  // The row's button: the tap goes to the player card, which opens the profile.
   void OnClick();
-
- private:
-  int playerId_ = -1;
 };
 
 }  // namespace Shell

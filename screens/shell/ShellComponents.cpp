@@ -32,6 +32,7 @@
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/NetworkStateIcon.h"
 #include "screens/shell/NotOpenTip.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/PostDialog.h"
 #include "screens/shell/ProfileComponents.h"
 #include "screens/shell/QRCodeDialog.h"
@@ -145,7 +146,7 @@ void RegisterMenu() {
   ComponentFactory::Register<GuideMobileDialog>("OriUI.GuideMobileDialog")
       .Setting("imgQRCode", &GuideMobileDialog::imgQRCode);
   ComponentFactory::Register<TopPanel>("OriUI.TopPanel")
-      .Setting("playerName", &TopPanel::playerName)
+      .Setting("player", &TopPanel::player)
       .Setting("coinCountText", &TopPanel::coinCountText)
       .Setting("bambooCountText", &TopPanel::bambooCountText)
       .Setting("coinNode", &TopPanel::coinNode)
@@ -272,7 +273,7 @@ void RegisterRankings() {
       .Setting("notCrownNode", &RankListItem::notCrownNode)
       .Setting("noRank", &RankListItem::noRank)
       .Setting("rankNumLabel", &RankListItem::rankNumLabel)
-      .Setting("nameLabel", &RankListItem::nameLabel)
+      .Setting("player", &RankListItem::player)
       .Setting("rateLabel", &RankListItem::rateLabel)
       .Setting("scoreLabel", &RankListItem::scoreLabel)
       .Setting("button", &RankListItem::button);

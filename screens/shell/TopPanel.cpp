@@ -12,6 +12,7 @@
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/LString.h"
 #include "screens/shell/MainBoard.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/ScreenRoutes.h"
 #include "ui/tween/TweenScale.h"
 
@@ -39,9 +40,8 @@ void TopPanel::Awake() {
 void TopPanel::Refresh(const ClientEvent&, const ClientEvent::Args&) { ShowMe(); }
 
 void TopPanel::ShowMe() {
-  PlayerModule* player = Player();
-  const auto me = player ? player->Me() : nullptr;
-  if (playerName) playerName->SetText(me ? me->name : std::string());
+  PlayerModule* module = Player();
+  if (player && module) player->SetData(module->Me());
 }
 
 void TopPanel::OnCoinChanged(const ClientEvent&, const ClientEvent::Args&) {

@@ -17,12 +17,13 @@ class Text;
 
 namespace Shell {
 
+class PlayerIconItem;
+
 class TopPanel : public OriUI::UIBehaviour {
  public:
   static constexpr float kPulseScale = 1.3f, kPulseStep = 0.1f;
 
-  // The own player's card: its name until the shared player card lands.
-  Engine::Ref<Engine::Text> playerName;
+  Engine::Ref<PlayerIconItem> player;  // the own player's card
   Engine::Ref<Engine::Text> coinCountText, bambooCountText;
   Engine::Ref<Engine::GameObject> coinNode, redPoint;
   Engine::Ref<Engine::Button> btnAddBeans;

@@ -23,7 +23,7 @@ def rank_row(name, color, id_prefix=""):
     p = id_prefix
     fields = {"spriteFrames": CROWNS, "crown": {"component": p + "crown"}, "notCrownNode": {"object": p + "notCrown"},
               "noRank": {"object": p + "noRank"}, "rankNumLabel": {"component": p + "rankNum"},
-              "nameLabel": {"component": p + "name"}, "rateLabel": {"component": p + "rate"},
+              "player": {"component": p + "player"}, "rateLabel": {"component": p + "rate"},
               "scoreLabel": {"component": p + "score"}, "button": {"component": p + "row"}}
     return node(name, rect([900, 120]),
                 [image(color, True, id=p + "rowImg"),
@@ -34,9 +34,20 @@ def rank_row(name, color, id_prefix=""):
                      node("RankNum", stretch(), text(48, WHITE, 24, id=p + "rankNum"))], id=p + "notCrown"),
                  node("NoRank", rect([160, 100], [-370, 0]), text(32, [0.7, 0.74, 0.8, 1], 18, "RankListItem_NoRank_Text"),
                       id=p + "noRank"),
-                 node("Name", rect([340, 90], [-90, 0]), text(40, WHITE, 22, id=p + "name", alignment=3)),
+                 player_card(p),
                  node("Rate", rect([200, 90], [190, 0]), text(34, [0.8, 0.84, 0.9, 1], 18, id=p + "rate")),
                  node("Score", rect([140, 90], [370, 0]), text(40, GOLD, 20, id=p + "score"))])
+
+
+def player_card(p):
+    """The row's player: a round avatar and the name. The row's button passes
+    its tap on to the card, so the card itself takes no hits."""
+    card = {"type": "UI.PlayerIconItem", "id": p + "player",
+            "settings": {"nickname": {"component": p + "name"}, "avatar": {"component": p + "avatar"}}}
+    return node("Player", rect([340, 110], [-90, 0]), [card], [
+        node("Avatar", rect([90, 90], [-120, 0]),
+             [{"type": "OriUI.CircleImage", "id": p + "avatar", "settings": {"color": WHITE, "raycastTarget": False, "segements": 48}}]),
+        node("Name", rect([235, 90], [52, 0]), text(40, WHITE, 22, id=p + "name", alignment=3))])
 
 
 def tab(index, x):

@@ -108,17 +108,40 @@ def list_area(name, id, cell, top=320, bottom=40, active=True, extra=()):
                                                         "spacing": [0, 16]}}] + list(extra), active=active)
 
 
-def player_texts(prefix=""):
-    return [label("Name", rect((420, 60), (-270, 28)), size=40, align=3, id=prefix + "name", plain=True),
-            label("Status", rect((160, 48), (-410, -32)), size=30, align=3, color=GREY, id=prefix + "status"),
-            label("Rank", rect((300, 48), (-170, -32)), size=30, align=3, color=GREY, id=prefix + "rank")]
+def avatar(size, x, raycast=True):
+    # Round, like the profile's and the avatar grid's.
+    return node("Avatar", rect((size, size), (x, 0)), [{"type": "OriUI.CircleImage", "id": "avatar", "settings": {
+        "color": WHITE, "raycastTarget": raycast, "segements": 48}}])
 
 
-def cell(name, comp_type, buttons, settings=None, extra_children=(), height=140):
-    s = {"nameText": {"component": "name"}, "statusText": {"component": "status"}, "rankText": {"component": "rank"}}
+def card(width, x, height=130, lines=("status", "rank"), split=150, tap_all=True, avatar_size=110, name_y=None, line_w=None):
+    """The shared player card: a round avatar at its left, the name and under
+    it the given lines ("status", "rank", or an outside "time" text); a tap
+    opens the player's profile."""
+    left = -width / 2 + avatar_size + 15
+    text_w = width / 2 - left
+    kids = [avatar(avatar_size, -width / 2 + avatar_size / 2)]
+    kids.append(label("Name", rect((text_w, 60), (left + text_w / 2, name_y if name_y is not None else (28 if lines else 0))), size=40, align=3, id="name", plain=True))
+    widths = [split, text_w - split - 10] if len(lines) == 2 else [line_w or text_w]
+    at = left
+    for line, w in zip(lines, widths):
+        kids.append(label(line.title(), rect((w, 48), (at + w / 2, -32)), size=30, align=3, color=GREY, id=line))
+        at += w + 10
+    s = {"nickname": {"component": "name"}, "avatar": {"component": "avatar"}}
+    for line, field in (("status", "statusLabel"), ("rank", "rankName")):
+        if line in lines:
+            s[field] = {"component": line}
+    comps = [image([0, 0, 0, 0], True)] if tap_all else []
+    return node("Player", rect((width, height), (x, 0)), comps + [{"type": "UI.PlayerIconItem", "id": "player", "settings": s}], kids)
+
+
+def cell(name, comp_type, buttons, settings=None, extra_children=(), height=140, card_right=90):
+    # The card runs from the cell's left edge to card_right.
+    s = {"player": {"component": "player"}}
     s.update(settings or {})
+    width = card_right + 490
     return {"name": name, "transform": rect((1000, height)), "components": [image(CELL_BG), {"type": comp_type, "settings": s}],
-            "children": player_texts() + list(buttons) + list(extra_children)}
+            "children": [card(width, -490 + width / 2)] + list(buttons) + list(extra_children)}
 
 
 def friend_cells():
@@ -127,20 +150,21 @@ def friend_cells():
         button("Battle", rect((180, 90), (400, 0)), "FriendListItem_Battle_Text", "battle")],
         {"chatBtn": {"component": "chat"}, "battleBtn": {"component": "battle"}})
     yield "FriendRecommendItem", cell("FriendRecommendItem", "OriUI.FriendListItem", [
-        button("Req", rect((200, 90), (390, 0)), "FriendListItem_Req_Text", "req")], {"reqBtn": {"component": "req"}})
+        button("Req", rect((200, 90), (390, 0)), "FriendListItem_Req_Text", "req")], {"reqBtn": {"component": "req"}}, card_right=270)
     yield "FriendReqItem", cell("FriendReqItem", "OriUI.FriendListItem", [
         button("Accept", rect((180, 90), (200, 0)), "FriendListItem_Accept_Text", "accept"),
         button("Refuse", rect((180, 90), (400, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)],
         {"acceptBtn": {"component": "accept"}, "refuseBtn": {"component": "refuse"}})
-    # On TV the row shows one of the two nodes, side by side at its right end.
+    # On TV the row shows one of the two nodes at its right end (the cell
+    # picks one when bound; both start hidden).
     yield "FriendListItem_TV", cell("FriendListItem_TV", "OriUI.FriendListItem_TV", [], {
         "acceptBtn": {"component": "accept"}, "refuseBtn": {"component": "refuse"}, "reqBtn": {"component": "req"},
         "reqNode": {"object": "reqNode"}, "searchNode": {"object": "searchNode"}}, [
-        node("ReqNode", rect((340, 100), (170, 0)), [], [
+        node("ReqNode", rect((340, 100), (322, 0)), [], [
             button("Accept", rect((160, 90), (-85, 0)), "FriendListItem_Accept_Text", "accept"),
-            button("Refuse", rect((160, 90), (85, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)], id="reqNode"),
-        node("SearchNode", rect((150, 100), (422, 0)), [], [
-            button("Req", rect((150, 90)), "FriendListItem_Req_Text", "req")], active=False, id="searchNode")])
+            button("Refuse", rect((160, 90), (85, 0)), "FriendListItem_Refuse_Text", "refuse", BTN_RED)], active=False, id="reqNode"),
+        node("SearchNode", rect((180, 100), (402, 0)), [], [
+            button("Req", rect((180, 90)), "FriendListItem_Req_Text", "req")], active=False, id="searchNode")], card_right=140)
 
 
 def search_header():
@@ -208,13 +232,14 @@ def loading_line(id="loading"):
 
 def chat_list():
     yield "ChatListItem", {"name": "ChatListItem", "transform": rect((1000, 150)), "components": [image(CELL_BG), {"type": "OriUI.ChatListItem", "settings": {
-        "nameText": {"component": "name"}, "timeLabel": {"component": "time"}, "msgLabel": {"component": "msg"},
+        "player": {"component": "player"}, "timeLabel": {"component": "time"}, "msgLabel": {"component": "msg"},
         "removeBtn": {"object": "remove"}, "openBtn": {"component": "open"}}}], "children": [
         node("Open", rect((740, 150), (-130, 0)), [image([0, 0, 0, 0], True, "openImg"),
                                                   {"type": "Engine.Button", "id": "open", "settings": {"targetGraphic": {"component": "openImg"}}}], [
-            label("Name", rect((440, 60), (-130, 32)), size=40, align=3, id="name", plain=True),
+            # Only the avatar opens the profile; the rest of the cell opens the conversation.
+            card(450, -135, 150, lines=(), tap_all=False, name_y=32),
             label("Time", rect((240, 50), (240, 32)), size=28, align=5, color=GREY, id="time"),
-            label("Msg", rect((700, 56), (0, -32)), size=32, align=3, color=GREY, id="msg", plain=True)]),
+            label("Msg", rect((590, 56), (55, -32)), size=32, align=3, color=GREY, id="msg", plain=True)]),
         button("Remove", rect((200, 90), (385, 0)), "ChatListItem_Remove_Text", "removeB", BTN_RED, active=False, node_id="remove")]}
     yield "ChatListBoard", page("ChatListBoard", {"type": "OriUI.ChatListBoard", "settings": {
         "loading": {"component": "loading"}, "editBtn": {"object": "edit"}, "editLabel": {"component": "editText"},
@@ -230,9 +255,13 @@ def chat_list():
 
 def chat_rows():
     def row(name, amin, x, color, align):
+        # The sender's avatar on the row's outer side, the bubble beside it.
+        side = 1 if amin[0] == 0 else -1
+        bubble = stretch(110, 0, 8, 8) if side == 1 else stretch(0, 110, 8, 8)
         return {"name": name, "transform": rect((820, 110), (x, 0), amin, (amin[0], 1), (amin[0], 1)),
-                "components": [{"type": "UI.WatchMsgItem", "settings": {"msg": {"component": "msg"}}}], "children": [
-                    node("Bubble", stretch(0, 0, 8, 8), [image(color)], [label("Msg", stretch(24, 24, 4, 4), size=34, align=align, id="msg", plain=True)])]}
+                "components": [{"type": "UI.WatchMsgItem", "settings": {"msg": {"component": "msg"}, "avatar": {"component": "avatar"}}}],
+                "children": [avatar(90, side * -355, raycast=False),
+                             node("Bubble", bubble, [image(color)], [label("Msg", stretch(24, 24, 4, 4), size=34, align=align, id="msg", plain=True)])]}
     yield "ChatOppMsgItem", row("ChatOppMsgItem", (0, 1), 20, CELL_BG, 3)
     yield "ChatMineMsgItem", row("ChatMineMsgItem", (1, 1), -20, [0.24, 0.42, 0.3, 1], 5)
     yield "ChatTimeMsgItem", {"name": "ChatTimeMsgItem", "transform": rect((600, 70), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
@@ -267,12 +296,11 @@ def chat_board():
 
 def follow_board():
     yield "FollowerListItem", {"name": "FollowerListItem", "transform": rect((1000, 140)), "components": [image(CELL_BG), {
-        "type": "OriUI.FollowerListItem", "settings": {"nameText": {"component": "name"}, "statusText": {"component": "status"},
+        "type": "OriUI.FollowerListItem", "settings": {"player": {"component": "player"},
                                                       "followTimeLabel": {"component": "time"}, "historyBtn": {"object": "history"},
                                                       "followBtn": {"component": "follow"}}}], "children": [
-        label("Name", rect((420, 60), (-270, 28)), size=40, align=3, id="name", plain=True),
-        label("Status", rect((160, 48), (-410, -32)), size=30, align=3, color=GREY, id="status"),
-        label("Time", rect((300, 48), (-170, -32)), size=30, align=3, color=GREY, id="time"),
+        card(560, -210, lines=("status",), line_w=150),
+        label("Time", rect((265, 48), (-67, -32)), size=30, align=3, color=GREY, id="time"),
         button("History", rect((200, 90), (180, 0)), "FollowerListItem_History_Text", "historyB", node_id="history"),
         button("Follow", rect((200, 90), (390, 0)), "FollowerListItem_Follow_Text", "follow")]}
     tabs = tab_bar([tab("TabFollow", "tabFollow", "FollowBoard_TabFollow_Text", -210, 400, "tabGroup"),

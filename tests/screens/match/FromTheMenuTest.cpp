@@ -27,7 +27,6 @@
 #include "screens/match/OnlineDesk.h"
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/shell/FollowBoard.h"
-#include "screens/shell/RankListItem.h"
 #include "screens/shell/ScreenRoutes.h"
 #include "screens/shell/UserInfoDialog.h"
 #include "tests/screens/match/Coach.h"
@@ -166,7 +165,7 @@ TEST_F(FromTheMenuTest, EveryEntryHasItsScreenAndTheLinkOpensTheGameScreenAndLea
   const auto& profile = Shell::UserInfoDialog::hooks;
   EXPECT_TRUE(profile.openChat && profile.openHistory && profile.openScoreRule && profile.refreshFriends &&
               profile.openOnlineBattle);
-  EXPECT_TRUE(Shell::RankListItem::OpenProfile && Shell::FollowerListItem::ShowHistory && Match::OnlineDesk::BackToLobby);
+  EXPECT_TRUE(Shell::FollowerListItem::ShowHistory && Match::OnlineDesk::BackToLobby);
   ASSERT_TRUE(NetworkModule::screens.OpenGame);
   NetworkModule::screens.OpenGame(GameInfo::LocalPvp(), nullptr);
   Frames(2);

@@ -66,10 +66,10 @@ class LobbyPicturesTest : public ScreenPicturesTest {
     auto rows = std::make_shared<SimpleDataList>();
     rows->emplace_back(JObject::Parse(R"({"id": 1, "viewCount": 12, "result": 1, "winner": 1, "postTime": )" +
                                       std::to_string(now - 7200) +
-                                      R"(, "players": [{"id": 2, "name": "Lan"}, {"id": 3, "name": "<i>Minh</i>"}]})"));
+                                      R"(, "players": [{"id": 2, "name": "Lan", "avatar": 2}, {"id": 3, "name": "<i>Minh</i>", "avatar": 8}]})"));
     rows->emplace_back(JObject::Parse(R"({"id": 2, "viewCount": 0, "result": 3, "winner": 0, "finishTime": )" +
                                       std::to_string(now - 90000) +
-                                      R"(, "players": [{"id": 4, "name": "Zhou"}, {"id": 5, "name": "Élodie"}]})"));
+                                      R"(, "players": [{"id": 4, "name": "Zhou", "avatar": 12}, {"id": 5, "name": "Élodie", "avatar": 5}]})"));
     return rows;
   }
 };
@@ -89,7 +89,7 @@ TEST_F(LobbyPicturesTest, LobbyInvitationAndRecordWallAtBothPresetsInEveryLangua
       EXPECT_TRUE(Near(picture.At(cx + 245, cy - 190), kPanel)) << tag;  // between the last room and the side buttons
 
       Open(preset, lang);
-      Match::BattleDialog::Show(JObject::Parse(R"({"friend": false, "user": {"id": 9, "name": "Nguyễn <b>An</b>"}, "desk": 4})"));
+      Match::BattleDialog::Show(JObject::Parse(R"({"friend": false, "user": {"id": 9, "name": "Nguyễn <b>An</b>", "avatar": 10}, "desk": 4})"));
       picture = Draw("BattleDialog-" + tag + ".png");
       EXPECT_TRUE(Near(picture.At(cx - 210, cy + 72), kPanel)) << tag;  // under the message, left of the box's label
 

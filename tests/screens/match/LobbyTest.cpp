@@ -10,6 +10,9 @@
 #include "core/CChessRecord.h"
 #include "core/TimeOption.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
 #include "framework/security/EncryptedPrefs.h"
 #include "screens/match/BattleDialog.h"
 #include "screens/match/BookBoard.h"
@@ -17,7 +20,9 @@
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/match/PostInfoItem.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/TabBtn.h"
+#include "screens/shell/UserInfoDialog.h"
 #include "tests/screens/match/LobbyFixture.h"
 #include "ui/lists/SimpleScroller.h"
 
@@ -142,7 +147,7 @@ TEST_F(LobbyScreenTest, AnInvitationAcceptedSeatsThePlayerAtTheInvitersDesk) {
   auto* dialog = Top<Match::BattleDialog>();
   std::string name;
   server->Inspect([&](StandIn::World& world) { name = world.accounts.Find(b.id)->Name; });
-  EXPECT_EQ(dialog->playerName->text(), name);
+  EXPECT_EQ(dialog->player->nickname->text(), name);
   EXPECT_TRUE(dialog->strangerNode->ActiveSelf());
   EXPECT_FALSE(dialog->friendNode->ActiveSelf());
   EXPECT_FALSE(dialog->strangerSetting->IsOn());  // strangers allowed
@@ -180,16 +185,29 @@ TEST_F(LobbyScreenTest, ARefusalWithTheBoxTickedRefusesTheNextStrangerAtOnce) {
   EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(LobbyScreenTest, TheInvitersCardOpensHisProfile) {
+  StandInPeer& c = Peer("device-c");
+  Match::BattleDialog::Show(OriPlugin::Data::Json::JObject::Parse(R"({"friend": true, "user": {"id": )" + std::to_string(c.id) +
+                                                                  R"(, "name": "C"}, "desk": 3})"));
+  auto* dialog = Top<Match::BattleDialog>();
+  ASSERT_NE(dialog, nullptr);
+  Engine::PointerEventData tap;
+  dialog->player->OnPointerClick(tap);
+  ASSERT_TRUE(Pump([&] { return Top<Shell::UserInfoDialog>() != nullptr; }));
+  EXPECT_EQ(Top<Shell::UserInfoDialog>()->player.id, c.id);
+}
+
 TEST_F(LobbyScreenTest, AFriendsInvitationShowsWhateverTheSettingAndOddOnesAreIgnored) {
   OriPlugin::Security::EncryptedPrefs::SetBool(Defines::SettingAllowStranger, false);
   using OriPlugin::Data::Json::JObject;
-  Match::BattleDialog::Show(JObject::Parse(R"({"friend": true, "user": {"id": 5, "name": "<b>Bo</b>"}, "desk": 3})"));
+  Match::BattleDialog::Show(JObject::Parse(R"({"friend": true, "user": {"id": 5, "name": "<b>Bo</b>", "avatar": 5}, "desk": 3})"));
   auto* dialog = Top<Match::BattleDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->friendNode->ActiveSelf());
   EXPECT_FALSE(dialog->strangerNode->ActiveSelf());
-  EXPECT_EQ(dialog->playerName->text(), "<b>Bo</b>");
-  EXPECT_FALSE(dialog->playerName->SupportRichText());
+  EXPECT_EQ(dialog->player->nickname->text(), "<b>Bo</b>");
+  EXPECT_FALSE(dialog->player->nickname->SupportRichText());
+  EXPECT_EQ(dialog->player->avatar->sprite()->Name(), "5");
   EXPECT_TRUE(dialog->strangerSetting->IsOn());  // shows the stored setting
   menu->Back(true);
   for (const char* odd : {R"({"friend": true, "desk": 3})", R"({"user": {"id": 5}})", R"({"friend": 1, "user": {"id": 5}})"}) {
@@ -247,7 +265,8 @@ TEST_F(RecordWallTest, TheTabsListTheirRecordsAndARowAsksForItsReplay) {
   Match::PostInfoItem* row = Row(wall, shared);
   EXPECT_EQ(row->resultText->text(), T("POST_INFO_ITEM_UPDATE_VIEW_1") + T("POST_INFO_ITEM_UPDATE_VIEW_3"));
   EXPECT_EQ(row->viewText->text(), T("POST_INFO_ITEM_UPDATE_VIEW") + "0");
-  EXPECT_EQ(row->playerList[0]->text(), client->Player->Me()->name);
+  EXPECT_EQ(row->playerList[0]->nickname->text(), client->Player->Me()->name);
+  EXPECT_EQ(row->playerList[0]->avatar->sprite()->Name(), client->Player->Me()->avatar.ToString());
 
   wall->tabBtns[2]->SetActive(true);  // the own games
   ASSERT_TRUE(Pump([&] { return Rows(wall) == 3; }));
@@ -329,7 +348,7 @@ TEST_F(RecordWallTest, AHistoryShowsThePlayersGamesWithNullPlayersAsHim) {
   Frames(2);
   std::vector<std::string> names;
   for (auto* row : dialog->gameObject()->GetComponentsInChildren<Match::PostInfoItem>(false))
-    for (const auto& name : row->playerList) names.push_back(name->text());
+    for (const auto& card : row->playerList) names.push_back(card->nickname->text());
   EXPECT_NE(std::find(names.begin(), names.end(), "Viewed"), names.end());
 
   menu->Back(true);

@@ -1,16 +1,19 @@
 // The conversation list and screen on the game's templates: time lines
 // after a pause, the message limit in UTF-16 units, pushed messages, the
-// list's edit mode and stamp, other players' texts without markup, and the
-// report dialog.
+// list's edit mode and stamp, other players' texts without markup, the
+// senders' avatars on the rows, and the report dialog.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "client/FriendModule.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -19,6 +22,7 @@
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/TimeUtil.h"
+#include "screens/shell/WatchMsgItem.h"
 #include "tests/screens/shell/SocialFixture.h"
 #include "ui/lists/SimpleScroller.h"
 
@@ -85,6 +89,32 @@ TEST_F(ChatTest, AMessageAfterAPauseOfOverAMinuteGetsATimeLine) {
                                                     "time " + Shell::TimeUtil::FormatTime(kTen + 120), "opp play?"}));
   EXPECT_EQ(board->lastTime, kTen + 120);
   Run(0.5f);  // the move to the newest row runs out
+}
+
+TEST_F(ChatTest, EachMessageRowShowsItsSendersAvatar) {
+  client->player.me = std::make_shared<PlayerInfo>();
+  client->player.me->id = 42;
+  client->player.me->avatar = 4;
+  PlayerInfo bob;
+  bob.id = 6;
+  bob.avatar = 9;
+  FriendChatBoard::Show(bob);
+  FriendChatBoard* board = FriendChatBoard::Ins();
+  ASSERT_NE(board, nullptr);
+  Answer("Friend.GetChatDetail", "[" + Message(kTen, "hi", false) + "," + Message(kTen + 5, "hello", true) + "]");
+  Push(6, "again");
+  board->input->SetText("bye");
+  board->sendBtn->onClick.Invoke();
+  Answer("Friend.SendMsg", R"({"msg": "bye"})");
+  // The rows after the time line: bob's, mine, bob's pushed one, my sent one.
+  std::vector<std::string> avatars;
+  Engine::Transform* parent = board->chatItemParent->transform();
+  for (int i = 0; i < parent->ChildCount(); ++i) {
+    auto* row = parent->GetChild(i)->gameObject()->GetComponent<Shell::WatchMsgItem>();
+    if (row && row->avatar) avatars.push_back(row->msg->text() + " " + row->avatar->sprite()->Name());
+  }
+  EXPECT_EQ(avatars, (std::vector<std::string>{"hi 9", "hello 4", "again 9", "bye 4"}));
+  Run(0.5f);
 }
 
 TEST_F(ChatTest, TheLimitCountsUtf16UnitsAndASentMessageJoinsTheRows) {

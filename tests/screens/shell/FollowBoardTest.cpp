@@ -13,6 +13,7 @@
 #include "framework/security/EncryptedPrefs.h"
 #include "screens/shell/FollowBoard.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/TabBtn.h"
 #include "tests/screens/shell/SocialFixture.h"
 #include "ui/lists/SimpleScroller.h"
@@ -69,8 +70,9 @@ TEST_F(FollowBoardTest, ViewingTheFollowersMovesTheStampTheDotCountsFrom) {
   Run(0.1f);
   auto* cell = board->scroll->gameObject()->GetComponentInChildren<Shell::FollowerListItem>();
   ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->nameText->text(), "<b>ann</b>");
-  EXPECT_FALSE(cell->nameText->SupportRichText());
+  EXPECT_EQ(cell->player->nickname->text(), "<b>ann</b>");
+  EXPECT_FALSE(cell->player->nickname->SupportRichText());
+  EXPECT_EQ(cell->player->statusLabel->text(), LocalizedUtil::t("PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS_1"));
   EXPECT_TRUE(cell->historyBtn->ActiveSelf());
   EXPECT_FALSE(cell->followTimeLabel->gameObject()->ActiveSelf());
   board->refresh();

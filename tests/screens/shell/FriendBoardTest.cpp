@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/Defines.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
@@ -15,6 +16,7 @@
 #include "screens/shell/FriendBoard.h"
 #include "screens/shell/FriendListItem.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/RedPoint.h"
 #include "screens/shell/SearchNode.h"
 #include "screens/shell/TabBtn.h"
@@ -113,9 +115,10 @@ TEST_F(FriendBoardTest, FailedListsSayWhyAndFriendsShowAsPlainText) {
   EXPECT_EQ(Placeholder(*board), "");
   auto* cell = board->friendScroll->gameObject()->GetComponentInChildren<Shell::FriendListItem>();
   ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->nameText->text(), "<b>cid</b>");
-  EXPECT_FALSE(cell->nameText->SupportRichText());
-  EXPECT_EQ(cell->statusText->text(), LocalizedUtil::t("PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"));
+  EXPECT_EQ(cell->player->nickname->text(), "<b>cid</b>");
+  EXPECT_FALSE(cell->player->nickname->SupportRichText());
+  EXPECT_EQ(cell->player->statusLabel->text(), LocalizedUtil::t("PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS"));
+  EXPECT_EQ(cell->player->rankName->text(), Defines::GetRankNameByScore(1200));
 
   board->tabRecommdFriend->SetActive(true);
   Fail("Friend.Recommend");

@@ -24,7 +24,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
+#include "engine/Template.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedComponents.h"
@@ -32,6 +34,7 @@
 #include "framework/security/EncryptedPrefs.h"
 #include "framework/security/MD5Util.h"
 #include "framework/update/UpdateManager.h"
+#include "screens/shell/AvatarManager.h"
 #include "screens/shell/ChooseLangDialog.h"
 #include "screens/shell/CommonDialog.h"
 #include "screens/shell/MainBoard.h"
@@ -73,8 +76,16 @@ TEST_F(ModMenuTest, TheStartLoadsTheStoredLanguageOpensTheMenuAndChecksForUpdate
   EXPECT_TRUE(MainBoard::InMainBoard);
   const auto* title = canvas->transform()->Find("MainBG/Word")->gameObject()->GetComponent<Engine::Text>();
   EXPECT_EQ(title->text(), "Gomoku");
-  // The panel's stone comes from the late-bound atlas the atlas loader answers.
-  const auto* stone = group->Items()[0].Instance()->transform()->Find("Player/Avatar")->gameObject();
+  // The panel's card shows the own avatar from the avatar atlas.
+  const auto* avatar = group->Items()[0].Instance()->transform()->Find("Player/Avatar")->gameObject();
+  const auto sprite = avatar->GetComponent<Engine::Image>()->sprite();
+  std::shared_ptr<Engine::Sprite> own;
+  Shell::AvatarManager::GetAvatar(Client::Ins()->Player->Me()->avatar, [&](auto found) { own = found; }, false);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(sprite->Name(), own->Name());
+  // A sprite of a late-bound atlas comes from the atlas the atlas loader answers.
+  const auto stone = Engine::Template::Parse(R"({"name": "Stone", "transform": {"type": "Engine.RectTransform"},
+      "components": [{"type": "Engine.Image", "settings": {"sprite": "VeDidaAtlas#HeiZi"}}]})")->Instantiate();
   EXPECT_EQ(stone->GetComponent<Engine::Image>()->sprite()->Texture(),
             Engine::Resources::Load<Engine::SpriteAtlas>("VeDidaAtlas")->Texture());
   ASSERT_TRUE(ChecksReach(1));

@@ -20,6 +20,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "screens/shell/ConnectDialog.h"
 #include "screens/shell/LoadingItem.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/RankDialog.h"
 #include "screens/shell/RankListItem.h"
 #include "screens/shell/ScoreRuleDialog.h"
@@ -111,7 +112,8 @@ TEST_F(RankingsTest, TheBoardsListThePlayersInTheServersOrderWithTheOwnRow) {
   const std::vector<std::string> names = {"<b>p0</b>", "", "<b>p1</b>", "<b>p2</b>", "<b>p3</b>"};
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!names[i].empty()) {
-      EXPECT_EQ(TextOf(rows[i]->nameLabel), names[i]) << i;  // as typed, no markup
+      EXPECT_EQ(TextOf(rows[i]->player->nickname), names[i]) << i;  // as typed, no markup
+      EXPECT_FALSE(rows[i]->player->nickname->SupportRichText());
     }
   }
   EXPECT_EQ(TextOf(rows[0]->scoreLabel), "3000");
@@ -147,11 +149,6 @@ TEST_F(RankingsTest, ARowWithoutRankShowsTheNoRankMarkAndNoNumber) {
   EXPECT_FALSE(Active(item->rankNumLabel->gameObject()));
   EXPECT_EQ(TextOf(item->scoreLabel), "");  // no normal score
   EXPECT_EQ(TextOf(item->rateLabel), LocalizedUtil::t("RANK_LIST_ITEM_UPDATE_VIEW") + " 25%");
-  int opened = 0;
-  Shell::RankListItem::OpenProfile = [&](int id) { opened = id; };
-  item->button->onClick.Invoke();
-  Shell::RankListItem::OpenProfile = nullptr;
-  EXPECT_EQ(opened, 5);
 }
 
 TEST_F(RankingsTest, AFailedLoadSaysSoAndKeepsTheList) {

@@ -46,6 +46,7 @@
 #include "screens/shell/KibuAdDialog.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/MainBoard.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/PostDialog.h"
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/RankDialog.h"
@@ -138,7 +139,10 @@ TEST_F(ShellPicturesTest, TheMainMenuUnderTheTopPanelAtBothPresetsInEveryLanguag
       Shell::MainBoard::Show();
       const auto& items = Shell::MainBoard::Group->Items();
       auto* panel = items.at(0).Instance()->GetComponent<Shell::TopPanel>();
-      panel->playerName->SetText("Lin 1024");
+      auto lin = std::make_shared<PlayerInfo>();
+      lin->name = "Lin 1024";
+      lin->avatar = 3;
+      panel->player->SetData(lin);
       panel->coinCountText->SetText("1280");
       items.at(1).Instance()->GetComponent<Shell::MainBoard>()->txtADTime->SetText(LocalizedUtil::t("FREE_COINS"));
       const auto picture = Draw("MainBoard-" + tag + ".png", 0.1f);
@@ -301,15 +305,16 @@ TEST_F(ShellPicturesTest, SettingsLanguageAndDescriptionAtBothPresetsInEveryLang
 // The server's answers for the social pages' pictures: a few players and messages.
 void AnswerSocialCalls(FakeNetworkModule& network) {
   static const std::map<std::string, std::string> kReplies = {
-      {"Friend.GetFriendList", R"([{"id": 2, "name": "Ann 小安", "rScore": 1500, "status": true},
-                                   {"id": 3, "name": "<b>Bob</b>", "nScore": 300}, {"id": 4, "name": "Nguyễn Văn Cường", "rScore": 900}])"},
+      {"Friend.GetFriendList", R"([{"id": 2, "name": "Ann 小安", "avatar": 2, "rScore": 1500, "status": true},
+                                   {"id": 3, "name": "<b>Bob</b>", "avatar": 7, "nScore": 300},
+                                   {"id": 4, "name": "Nguyễn Văn Cường", "avatar": 11, "rScore": 900}])"},
       {"Friend.RedPoint", R"({"chat": 2, "friend": 1, "request": 3})"},
-      {"Follow.GetList", R"([{"id": 2, "name": "Ann 小安", "status": true}, {"id": 4, "name": "Nguyễn Văn Cường"}])"},
+      {"Follow.GetList", R"([{"id": 2, "name": "Ann 小安", "avatar": 2, "status": true}, {"id": 4, "name": "Nguyễn Văn Cường", "avatar": 11}])"},
       {"Follow.GetNewFollowCount", "[4]"},
-      {"Friend.GetReqList", R"([{"id": 5, "name": "Đức", "rScore": 1200, "status": true}, {"id": 6, "name": "Émile"}])"},
-      {"User.Find", R"([{"id": 7, "name": "Zoé", "rScore": 1100}])"},
-      {"Friend.GetChatList", R"([{"id": 2, "name": "Ann 小安", "msg": {"time": 1767261600, "msg": "再来一局？"}},
-                                 {"id": 3, "name": "<b>Bob</b>", "msg": {"time": 1767261000, "msg": "Good game 😀"}}])"},
+      {"Friend.GetReqList", R"([{"id": 5, "name": "Đức", "avatar": 5, "rScore": 1200, "status": true}, {"id": 6, "name": "Émile", "avatar": 14}])"},
+      {"User.Find", R"([{"id": 7, "name": "Zoé", "avatar": 9, "rScore": 1100}])"},
+      {"Friend.GetChatList", R"([{"id": 2, "name": "Ann 小安", "avatar": 2, "msg": {"time": 1767261600, "msg": "再来一局？"}},
+                                 {"id": 3, "name": "<b>Bob</b>", "avatar": 7, "msg": {"time": 1767261000, "msg": "Good game 😀"}}])"},
       {"Friend.GetChatDetail", R"([{"time": 1767261600, "msg": "Hello! 你好"}, {"time": 1767261630, "msg": "Hi Ann 😀", "me": true},
                                    {"time": 1767261900, "msg": "<i>One more game?</i>"}])"},
   };
@@ -359,10 +364,13 @@ TEST_F(ShellPicturesTest, SocialPagesAtBothPresetsInEveryLanguage) {
       Shell::ChatListBoard::Ins()->OnEditClick();
       Draw("ChatListBoard-" + tag + ".png", 0.2f);
 
-      open([] {
+      open([&] {
+        client_->player.me = std::make_shared<PlayerInfo>();
+        client_->player.me->avatar = 6;
         PlayerInfo ann;
         ann.id = 2;
         ann.name = "Ann 小安";
+        ann.avatar = 2;
         Shell::FriendChatBoard::Show(ann);
       });
       Draw("FriendChatBoard-" + tag + ".png", 0.5f);
@@ -413,7 +421,7 @@ TEST_F(ShellPicturesTest, AccountDialogPagesAtBothPresetsInEveryLanguage) {
 TEST_F(ShellPicturesTest, RankingsAndScoreRulesAtBothPresetsInEveryLanguage) {
   const auto row = [](int index, const std::string& name, int rScore, int win) {
     return OriPlugin::Data::Json::JObject::Parse(R"({"id":)" + std::to_string(index) + R"(,"name":")" + name +
-                                                 R"(","rScore":)" + std::to_string(rScore) + R"(,"win":)" +
+                                                 R"(","avatar":)" + std::to_string(index % 15 + 1) + R"(,"rScore":)" + std::to_string(rScore) + R"(,"win":)" +
                                                  std::to_string(win) + R"(,"lose":4,"index":)" + std::to_string(index) + "}");
   };
   using Opener = std::function<void()>;
