@@ -30,6 +30,7 @@
 #include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/TopPanel.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
@@ -85,7 +86,7 @@ TEST_F(MatchPicturesTest, LocalScreensAtBothPresetsInEveryLanguage) {
       Match::LocalSelectBoard::Show();
       auto* panel = Shell::ModMenu::Ins()->gameObject()->GetComponentInChildren<Shell::TopPanel>();
       ASSERT_TRUE(panel) << tag;
-      panel->playerName->SetText("Lan");
+      panel->player->nickname->SetText("Lan");
       panel->coinCountText->SetText("1280");
       auto picture = Draw("LocalSelectBoard-" + tag + ".png", 0.1f);
       EXPECT_TRUE(Near(picture.At(4, cy), kRoom, 4)) << tag;  // beside the cards, above the back bar
