@@ -10,6 +10,7 @@ UI = pathlib.Path(__file__).resolve().parents[2] / "res" / "UI"
 PAGE_BG = [0.11, 0.14, 0.18, 1]
 BAR_BG = [0.17, 0.21, 0.27, 1]
 CELL_BG = [0.2, 0.25, 0.31, 1]
+CELL_W = 1000  # the list cells' width: the phone's width less its margins
 BTN_BG = [0.23, 0.5, 0.78, 1]
 BTN_RED = [0.72, 0.3, 0.3, 1]
 TAB_ON = [0.95, 0.72, 0.3, 1]
@@ -102,8 +103,15 @@ def tab_bar(children):
                 [{"type": "Engine.ToggleGroup", "id": "tabGroup", "settings": {"allowSwitchOff": False}}], children)
 
 
+def column(width, top, bottom):
+    # A column of the cells' width down the middle: the phone's full width, on TV centred.
+    return {"type": "Engine.RectTransform", "settings": {
+        "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "sizeDelta": [width, -(top + bottom)],
+        "anchoredPosition": [0, (bottom - top) / 2]}}
+
+
 def list_area(name, id, cell, top=320, bottom=40, active=True, extra=()):
-    return node(name, stretch(40, 40, top, bottom), [
+    return node(name, column(CELL_W, top, bottom), [
         {"type": "SimpleScroller", "id": id, "settings": {"vertical": True, "horizontal": False, "cellTemplate": cell,
                                                         "spacing": [0, 16]}}] + list(extra), active=active)
 
@@ -140,7 +148,7 @@ def cell(name, comp_type, buttons, settings=None, extra_children=(), height=140,
     s = {"player": {"component": "player"}}
     s.update(settings or {})
     width = card_right + 490
-    return {"name": name, "transform": rect((1000, height)), "components": [image(CELL_BG), {"type": comp_type, "settings": s}],
+    return {"name": name, "transform": rect((CELL_W, height)), "components": [image(CELL_BG), {"type": comp_type, "settings": s}],
             "children": [card(width, -490 + width / 2)] + list(buttons) + list(extra_children)}
 
 
