@@ -7,9 +7,10 @@
 #include "client/Client.h"
 #include "client/Defines.h"
 #include "client/NetworkModule.h"
-#include "client/PlayerModule.h"
 #include "core/CChess.h"
 #include "core/DeskInfo.h"
+#include "core/services/IClient.h"
+#include "core/services/IPlayerModule.h"
 #include "core/services/PlayerInfo.h"
 #include "core/services/StatEvent.h"
 #include "engine/ComponentFactory.h"
@@ -44,8 +45,8 @@ OriPlugin::RPC::WsClient* Ws() {
 }
 
 int MyId() {
-  const Client* client = Client::Ins();
-  const auto me = client && client->Player ? client->Player->Me() : nullptr;
+  IClient* client = IClient::Ins();
+  const auto me = client ? client->Player().Me() : nullptr;
   return me ? me->id : -1;
 }
 }  // namespace

@@ -149,8 +149,9 @@ def watch_board():
         node("OnlinePanel", rect((800, 200), (0, 190)), [
             image(PANEL), {"type": "Match.OnlineGamePanel", "id": "deskPanel", "settings": {"oppMatchingNode": {"object": "matching"}}},
             tv((800, 200))], [
-            label("Matching", stretch(20, 20, 20, 20), size=44, color=GOLD,
-                  key="WatchBoard_Top_Top_CChess_Online_Matching_f_ribbon_3_Shadow")], active=False),
+            node("Matching", stretch(20, 20, 20, 20),
+                 text(44, GOLD, key="WatchBoard_Top_Top_CChess_Online_Matching_f_ribbon_3_Shadow"), id="matching")],
+             active=False),
         chat_panel()])
 
 

@@ -19,6 +19,7 @@
 #include "screens/match/OnlineGamePanel.h"
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/match/PlayerInfoItem.h"
+#include "screens/match/TurnTimer.h"
 #include "screens/match/WatchBoard.h"
 #include "screens/match/WatchChatPanel.h"
 #include "screens/match/WatchListItem.h"
