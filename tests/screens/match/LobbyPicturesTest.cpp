@@ -20,6 +20,7 @@
 #include "screens/match/LobbyComponents.h"
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/TabBtn.h"
 #include "screens/shell/TimeUtil.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"

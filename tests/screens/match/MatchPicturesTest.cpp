@@ -29,6 +29,7 @@
 #include "screens/match/MatchComponents.h"
 #include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
+#include "screens/match/OnlineGamePanel.h"
 #include "screens/match/WatchBoard.h"
 #include "screens/match/WatchChatPanel.h"
 #include "screens/shell/ShellComponents.h"
@@ -178,7 +179,7 @@ TEST_F(MatchPicturesTest, SpectatorScreensAtBothPresetsInEveryLanguage) {
     "oppPlayer": {"id": 9, "name": "Camille", "avatar": 3, "rScore": 1200, "nScore": 640, "side": 0, "online": false, "timeUsed": 95, "stepUsed": 0},
     "moveList": [1799, 2056, 1800, 1543, 1801, 2057]})";
   const std::string waiting = R"({"id": 5, "state": 1, "mode": 2, "watcher": 1,
-    "myPlayer": {"side": 1}, "oppPlayer": {"id": 9, "name": "Camille", "avatar": 3, "nScore": 640, "side": 0, "ready": true}})";
+    "myPlayer": {"side": 1}, "oppPlayer": {"id": 9, "name": "Camille", "avatar": 3, "nScore": 640, "side": 0, "ready": true, "online": true}})";
   using OriPlugin::Data::Json::JObject;
   for (const Preset& preset : {Preset{"phone", {1080, 1920}, 540, 960}, Preset{"tv", {1920, 1080}, 960, 540}}) {
     for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
