@@ -6,6 +6,7 @@
 // after the screens closed are dropped.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/CChessPlayer.h"
 #include "core/DeskInfo.h"
 #include "core/GameInfo.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/InputField.h"
 #include "screens/match/MatchComponents.h"
@@ -260,6 +262,108 @@ TEST_F(SpectatorTest, ASpectatorsTapsPlaceNothingAndSendNothing) {
   EXPECT_EQ(chess.TotalMoves(), 1);
   EXPECT_EQ(ServerMoves(), 1);
   EXPECT_EQ(black->Count("Game.OnAddMove"), 0u);
+}
+
+// A desk entered while one player waits: the panel's matching line, the
+// second player joining and readying, then the start binds the bottom card
+// to side 1's clock.
+TEST_F(SpectatorTest, APreparingDeskFillsItsSeatsAndStartsUnderTheSpectator) {
+  StandInPeer& first = Peer("device-a");
+  ASSERT_TRUE(first.Ask("Desk.Join", {{"mode", kRoom}}).ok);
+  server->Inspect([&](StandIn::World& world) { deskId = world.accounts.Find(first.id)->DeskId; });
+  std::optional<OriPlugin::RPC::RPCResp> entered;
+  client->Network->Req("Desk.EnterWatch", OriPlugin::Data::Json::JObject::Parse(R"({"deskid": )" + std::to_string(deskId) + "}"),
+                       true, [&](const OriPlugin::RPC::RPCResp& resp) { entered = resp; });
+  ASSERT_TRUE(Pump([&] { return entered.has_value(); }));
+  ASSERT_TRUE(entered->Success());
+  auto desk = std::make_shared<DeskInfo>(entered->Ret.AsObject());
+  WatchBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
+  Frames(1);
+  WatchBoard* screen = WatchBoard::Ins();
+  ASSERT_TRUE(screen);
+  Match::OnlineGamePanel& panel = *screen->onlinePanel;
+  EXPECT_TRUE(panel.gameObject()->ActiveSelf());
+  EXPECT_TRUE(panel.oppMatchingNode->ActiveSelf());
+  EXPECT_EQ(panel.changeDeskNode, nullptr);  // a spectator only watches
+  EXPECT_EQ(panel.changeReadyNode, nullptr);
+  const int firstSide = desk->oppPlayer ? 0 : 1;  // the spectator's own seat is side 1
+  ASSERT_TRUE(first.Ask("Desk.ChangeReady", {{"ready", true}}).ok);
+  Match::PlayerInfoItem& firstCard = firstSide == 0 ? *screen->playerInfoItemTop : *screen->playerInfoItemBottom;
+  Match::PlayerInfoItem& secondCard = firstSide == 0 ? *screen->playerInfoItemBottom : *screen->playerInfoItemTop;
+  EXPECT_EQ(firstCard.Info()->id, first.id);
+  EXPECT_EQ(secondCard.Info()->id, -1);  // the empty seat
+  ASSERT_TRUE(Pump([&] { return firstCard.Ready(); }));
+
+  StandInPeer& second = Peer("device-b");
+  ASSERT_TRUE(second.Ask("Desk.Join", {{"mode", kRoom}}).ok);
+  ASSERT_TRUE(Pump([&] { return secondCard.Info()->id == second.id; }));
+  EXPECT_FALSE(panel.oppMatchingNode->ActiveSelf());
+  ASSERT_TRUE(second.Ask("Desk.ChangeReady", {{"ready", true}}).ok);
+  CChess& chess = *screen->chess();
+  ASSERT_TRUE(Pump([&] { return chess.State == GameState::Playing; }));
+  EXPECT_FALSE(panel.gameObject()->ActiveSelf());
+  EXPECT_FALSE(firstCard.Ready());
+  EXPECT_EQ(screen->gameInfo->MySide, 1);
+  ASSERT_NE(screen->playerInfoItemBottom->Player, nullptr);
+  EXPECT_EQ(screen->playerInfoItemBottom->Player->Side, 1);
+  EXPECT_EQ(screen->playerInfoItemTop->Player->Side, 0);
+  EXPECT_NE(screen->deskInfo->recordID, 0);
+}
+
+// Calls the server might send oddly: sides that are no seat and an empty
+// reset change nothing; a strict member missing fails that call alone.
+TEST_F(SpectatorTest, OddDeskCallsChangeNothing) {
+  LiveDesk();
+  ASSERT_FALSE(HasFailure());
+  Stone(*black, 7, 7);
+  WatchBoard* screen = Enter();
+  ASSERT_TRUE(screen);
+  const auto push = [&](const std::string& action, const StandIn::Json& param) {
+    server->Inspect([&](StandIn::World& world) { world.outbox.Push(me, action, param); });
+  };
+  for (const int side : {-1, 2, 7}) {
+    push("Desk.OnPlayerDisConnect", {{"side", side}});
+    push("Desk.OnPlayerLeave", {{"side", side}});
+    push("Desk.OnPlayerChangeReadey", {{"ready", true}, {"side", side}});
+  }
+  push("Desk.OnPlayerLeave", StandIn::Json::object());  // no side
+  push("Desk.Reset", {{"players", StandIn::Json::array()}});
+  push("Desk.OnWatcherChange", {{"count", 5}});  // the last: all before it have run
+  ASSERT_TRUE(Pump([&] { return TextOf(screen->watchCount) == "5"; }));
+  for (Match::PlayerInfoItem* card : {screen->playerInfoItemTop.Get(), screen->playerInfoItemBottom.Get()}) {
+    EXPECT_GT(card->Info()->id, 0);
+    EXPECT_FALSE(card->offlineNode->ActiveSelf());
+    EXPECT_FALSE(card->Ready());
+  }
+  EXPECT_EQ(screen->chess()->TotalMoves(), 1);
+  EXPECT_EQ(screen->chess()->State, GameState::Playing);
+  push("Desk.OnPlayerDisConnect", {{"side", 0}});
+  ASSERT_TRUE(Pump([&] { return screen->playerInfoItemTop->offlineNode->ActiveSelf(); }));
+  EXPECT_FALSE(screen->playerInfoItemBottom->offlineNode->ActiveSelf());
+}
+
+TEST_F(SpectatorTest, TheBackKeyAsksOnceAndCancellingStaysWatching) {
+  LiveDesk();
+  ASSERT_FALSE(HasFailure());
+  WatchBoard* screen = Enter();
+  ASSERT_TRUE(screen);
+  const auto backKey = [&] {
+    Engine::Input::PressKey(Engine::KeyCode::Escape);
+    Frames(1);
+    Engine::Input::ReleaseKey(Engine::KeyCode::Escape);
+    Frames(2);
+  };
+  backKey();
+  EXPECT_EQ(Asked(), T("Confirm_Leave_Watch"));
+  EXPECT_TRUE(screen->isShowDialog);
+  const auto question = menu->TopGroup();
+  backKey();
+  EXPECT_EQ(menu->TopGroup(), question);  // no second question
+  Top<Shell::CommonDialog>()->BtnCancel->Press();
+  Frames(2);
+  EXPECT_FALSE(screen->isShowDialog);
+  EXPECT_EQ(WatchBoard::Ins(), screen);
+  EXPECT_EQ(menu->TopGroup(), WatchBoard::Group());
 }
 
 TEST_F(SpectatorTest, AFailedEntryLeavesTheLobbyUnchanged) {
