@@ -366,6 +366,17 @@ TEST_F(SpectatorTest, TheBackKeyAsksOnceAndCancellingStaysWatching) {
   EXPECT_EQ(menu->TopGroup(), WatchBoard::Group());
 }
 
+TEST_F(SpectatorTest, ALostLinkEndsTheWatchBackInTheLobby) {
+  LiveDesk();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(Enter());
+  int conn = 0;
+  server->Inspect([&](StandIn::World& world) { conn = world.accounts.Find(me)->Conn; });
+  server->Drop(conn);
+  ASSERT_TRUE(Pump([&] { return WatchBoard::Ins() == nullptr; }));
+  EXPECT_NE(Top<Match::OnlineSelectBoard>(), nullptr);
+}
+
 TEST_F(SpectatorTest, AFailedEntryLeavesTheLobbyUnchanged) {
   LiveDesk();
   ASSERT_FALSE(HasFailure());
