@@ -214,14 +214,15 @@ TEST_F(SpectatorTest, ASpectatorFollowsTheGameChatsSeesTheEndAndLeavesWithADialo
   server->Inspect([&](StandIn::World& world) { otherName = world.accounts.Find(other.id)->Name; });
   EXPECT_EQ(theirs->nickname->text(), otherName);
 
-  // White gives up: the end line names the side that lost, and the record can be kept.
+  // The record kept while the game runs; white gives up: the end line names the side that lost.
+  EXPECT_NE(screen->deskInfo->recordID, 0);
+  screen->OnCollectClick();
+  ASSERT_TRUE(Pump([&] { return Tip() == T("GAME_BOARD_ON_COLLECT_CLICK"); }));
   ASSERT_TRUE(white->Ask("Game.GiveUp").ok);
   const std::string end = T("WATCH_CHAT_PANEL_ON_GAME_OVER_2", T("GAME_OVER_ITEM_ON_ENABLE_4", T("GAME_OVER_ITEM_GET_SIDE_NAME")));
   ASSERT_TRUE(Pump([&] { return LineSaying(end) != nullptr; }));
   EXPECT_EQ(chess.State, GameState::End);
   EXPECT_EQ(Lines().back(), LineSaying(end));
-  screen->OnCollectClick();
-  ASSERT_TRUE(Pump([&] { return Tip() == T("GAME_BOARD_ON_COLLECT_CLICK"); }));
   server->Inspect([&](StandIn::World& world) {
     EXPECT_TRUE(world.records.Find(screen->deskInfo->recordID)->CollectedBy.contains(me));
   });
