@@ -87,6 +87,7 @@ TEST_F(StandInDeskTest, ASpectatorJoinsMidGameSeesEveryStoneChatsAndSeesTheEnd) 
   EXPECT_EQ(watcher->Wait("Game.OnFinish")["result"], 4);
   EXPECT_TRUE(watcher->Ask("Desk.LeaveWatch").ok);
   EXPECT_EQ(black->Wait("Desk.OnWatcherChange", 2)["count"], 0);
+  EXPECT_EQ(watcher->Ask("Desk.LeaveWatch").error, "没有在观战");
 }
 
 // The record a spectator keeps while the game runs is his once the game is stored.

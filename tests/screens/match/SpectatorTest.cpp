@@ -378,6 +378,19 @@ TEST_F(SpectatorTest, ALostLinkEndsTheWatchBackInTheLobby) {
   EXPECT_NE(Top<Match::OnlineSelectBoard>(), nullptr);
 }
 
+TEST_F(SpectatorTest, ALeaveTheServerRefusesStillClosesTheScreen) {
+  LiveDesk();
+  ASSERT_FALSE(HasFailure());
+  WatchBoard* screen = Enter();
+  ASSERT_TRUE(screen);
+  server->Inspect([&](StandIn::World& world) { world.seating.Unwatch(*world.accounts.Find(me)); });
+  screen->OnBackClick();
+  Top<Shell::CommonDialog>()->BtnConfirm->Press();
+  ASSERT_TRUE(Pump([&] { return WatchBoard::Ins() == nullptr; }));
+  EXPECT_EQ(Tip(), "没有在观战");  // the link's tip of the refusal
+  EXPECT_NE(Top<Match::OnlineSelectBoard>(), nullptr);
+}
+
 TEST_F(SpectatorTest, AFailedEntryLeavesTheLobbyUnchanged) {
   LiveDesk();
   ASSERT_FALSE(HasFailure());
