@@ -10,6 +10,7 @@
 #include "screens/match/HistoryDialog.h"
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/match/PostInfoItem.h"
+#include "screens/match/WatchComponents.h"
 #include "screens/shell/LoadingItem.h"
 #include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/TabBtn.h"
@@ -61,6 +62,7 @@ void RegisterLobbyComponents() {
       .Setting("timeText", &PostInfoItem::timeText)
       .Setting("playerList", &PostInfoItem::playerList)
       .Setting("button", &PostInfoItem::button);
+  RegisterWatchComponents();
 }
 
 }  // namespace Match

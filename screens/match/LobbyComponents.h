@@ -2,7 +2,7 @@
 namespace Match {
 
 // Lets templates carry the lobby, the invitation dialog, the record wall,
-// its rows and the history dialog (idempotent).
+// its rows, the history dialog and the spectating screens (idempotent).
 void RegisterLobbyComponents();
 
 }  // namespace Match

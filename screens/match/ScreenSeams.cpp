@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "client/NetworkModule.h"
 #include "core/GameInfo.h"
 #include "core/services/PlayerInfo.h"
 #include "screens/match/ForbiddenDialog.h"
@@ -39,6 +40,11 @@ void ConnectScreenSeams() {
   OnlineSelectBoard::screens = {&Shell::RankDialog::Show, &Shell::FriendBoard::Show, &ForbiddenDialog::Show,
                                 &Shell::OpenStore};
   OnlineDesk::BackToLobby = &BackToLobby;
+  // A new log-in ends a watched desk: back to the lobby, else the menu.
+  NetworkModule::screens.BackToLobbyOrMenu = [] {
+    if (BackToLobby()) return;
+    if (NetworkModule::screens.BackToMenu) NetworkModule::screens.BackToMenu();
+  };
   Shell::FollowerListItem::ShowHistory = &OpenHistory;
   Shell::UserInfoDialog::hooks.openChat = [](const FullPlayerInfo& player) { Shell::FriendChatBoard::Show(player); };
   Shell::UserInfoDialog::hooks.openHistory = &OpenHistory;

@@ -20,8 +20,8 @@
 #include "screens/shell/SocialReq.h"
 #include "screens/shell/SocialScreens.h"
 #include "screens/shell/TimeUtil.h"
+#include "screens/shell/TweenScrollPosition.h"
 #include "screens/shell/WatchMsgItem.h"
-#include "ui/tween/TweenNumber.h"
 
 namespace Shell {
 
@@ -31,18 +31,6 @@ using OriPlugin::Data::Json::JArray;
 using OriPlugin::Data::Json::JToken;
 
 namespace {
-
-// The rows' scroll position blended towards the newest row.
-class TweenScrollPosition : public OriUI::TweenNumber {
- public:
-  void ValueUpdate(float value, bool) override {
-    if (auto* scroll = gameObject()->GetComponent<Engine::ScrollRect>())
-      scroll->SetNormalizedPosition({scroll->HorizontalNormalizedPosition(), value});
-  }
-  static void Begin(Engine::ScrollRect* scroll, float duration, float to) {
-    BeginOn<TweenScrollPosition>(scroll, duration, 0, scroll->VerticalNormalizedPosition(), to);
-  }
-};
 
 JToken MyAvatar() {
   IClient* client = IClient::Ins();

@@ -241,6 +241,11 @@ class LString {
   static constexpr std::string_view OnlineGamePanel_Ready_Text = "OnlineGamePanel_Ready_Text";
   static constexpr std::string_view OnlineGamePanel_ChangeDesk_Text = "OnlineGamePanel_ChangeDesk_Text";
   static constexpr std::string_view GameBoard_StepBack = "GameBoard_StepBack";
+  static constexpr std::string_view WatchBoard_Top_Chat_d_flag_Label = "WatchBoard_Top_Chat_d_flag_Label";
+  static constexpr std::string_view WatchBoard_Top_Chat_ToolButtons_BtnShare_Label = "WatchBoard_Top_Chat_ToolButtons_BtnShare_Label";
+  static constexpr std::string_view WatchBoard_Top_Chat_ToolButtons_BtnExit_Label = "WatchBoard_Top_Chat_ToolButtons_BtnExit_Label";
+  static constexpr std::string_view WatchBoard_Top_Top_CChess_Online_Matching_f_ribbon_3_Shadow = "WatchBoard_Top_Top_CChess_Online_Matching_f_ribbon_3_Shadow";
+  static constexpr std::string_view WatchBoard_Top_WatchCount_Label = "WatchBoard_Top_WatchCount_Label";
   static constexpr std::string_view NOOB_TIME = "NOOB_TIME";
   static constexpr std::string_view LOW_TIME = "LOW_TIME";
   static constexpr std::string_view NORMAL_TIME = "NORMAL_TIME";
@@ -453,6 +458,14 @@ class LString {
   static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_TotalTime";
   static constexpr std::string_view WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime = "WatchBoard_Top_Top_PlayerInfo2_Timer_StepTime";
   static constexpr std::string_view LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW = "LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW";
+  static constexpr std::string_view WATCH_LIST_ITEM_SET_DATA = "WATCH_LIST_ITEM_SET_DATA";
+  static constexpr std::string_view WATCH_LIST_ITEM_SET_DATA_1 = "WATCH_LIST_ITEM_SET_DATA_1";
+  static constexpr std::string_view WATCH_LIST_ITEM_SET_DATA_2 = "WATCH_LIST_ITEM_SET_DATA_2";
+  static constexpr std::string_view Confirm_Leave_Watch = "Confirm_Leave_Watch";
+  static constexpr std::string_view WATCH_CHAT_PANEL_ON_GAME_OVER = "WATCH_CHAT_PANEL_ON_GAME_OVER";
+  static constexpr std::string_view WATCH_CHAT_PANEL_ON_GAME_OVER_1 = "WATCH_CHAT_PANEL_ON_GAME_OVER_1";
+  static constexpr std::string_view WATCH_CHAT_PANEL_ON_GAME_OVER_2 = "WATCH_CHAT_PANEL_ON_GAME_OVER_2";
+  static constexpr std::string_view GAME_OVER_ITEM_GET_SIDE_NAME_2 = "GAME_OVER_ITEM_GET_SIDE_NAME_2";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK";
   static constexpr std::string_view GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1 = "GAMECLIENT_KBPASSLOGIN_REQUESTCALLBACK_1";
 };

@@ -87,6 +87,27 @@ TEST_F(StandInDeskTest, ASpectatorJoinsMidGameSeesEveryStoneChatsAndSeesTheEnd) 
   EXPECT_EQ(watcher->Wait("Game.OnFinish")["result"], 4);
   EXPECT_TRUE(watcher->Ask("Desk.LeaveWatch").ok);
   EXPECT_EQ(black->Wait("Desk.OnWatcherChange", 2)["count"], 0);
+  EXPECT_EQ(watcher->Ask("Desk.LeaveWatch").error, "没有在观战");
+}
+
+// The record a spectator keeps while the game runs is his once the game is stored.
+TEST_F(StandInDeskTest, ASpectatorCollectsTheGameHeWatchesBeforeItEnds) {
+  auto [black, white] = Pair();
+  auto watcher = Peer("device-3");
+  const auto entered = watcher->Ask("Desk.EnterWatch", {{"deskid", desk["id"]}});
+  ASSERT_TRUE(entered.ok) << entered.error;
+  const int record = black->Last("Desk.OnStart")["recordID"];
+  EXPECT_TRUE(watcher->Ask("Record.Collect", {{"id", record}}).ok);
+  EXPECT_TRUE(watcher->Ask("Record.FetchCollectList").result.empty());  // not stored yet
+  EXPECT_EQ(watcher->Ask("Record.Collect", {{"id", record + 1}}).error, "没有这个棋谱");  // no game has that id
+  EXPECT_EQ(watcher->Ask("Record.Collect", {{"id", 0}}).error, "没有这个棋谱");
+  Play(*black, 7, 7);
+  EXPECT_TRUE(white->Ask("Game.GiveUp").ok);
+  watcher->Wait("Game.OnFinish");
+  const auto kept = watcher->Ask("Record.FetchCollectList").result;
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0]["id"], record);
+  EXPECT_EQ(kept[0]["moveList"], PeerJson::array({Mv(7, 7)}));
 }
 
 TEST_F(StandInDeskTest, ASpectatorOfAWaitingDeskSeesTheSeatsFillAndTheGameStart) {

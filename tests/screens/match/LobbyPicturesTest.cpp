@@ -20,6 +20,7 @@
 #include "screens/match/LobbyComponents.h"
 #include "screens/match/OnlineSelectBoard.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/TabBtn.h"
 #include "screens/shell/TimeUtil.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
@@ -72,6 +73,15 @@ class LobbyPicturesTest : public ScreenPicturesTest {
                                       R"(, "players": [{"id": 4, "name": "Zhou", "avatar": 12}, {"id": 5, "name": "Élodie", "avatar": 5}]})"));
     return rows;
   }
+  // Two live desks as the watch list gets them.
+  static std::shared_ptr<SimpleDataList> Desks() {
+    auto rows = std::make_shared<SimpleDataList>();
+    rows->emplace_back(JObject::Parse(R"({"mode": 2, "id": 4, "watcher": 12, "steps": 37, "playTime": 610,
+      "players": [{"id": 2, "name": "Lan", "avatar": 1}, {"id": 3, "name": "<i>Minh</i>", "avatar": 2}]})"));
+    rows->emplace_back(JObject::Parse(R"({"mode": 0, "id": 5, "watcher": 0, "steps": 3, "playTime": 59,
+      "players": [{"id": 4, "name": "Nguyễn Thị Phương Thảo", "avatar": 3}, {"id": 5, "name": "Élodie", "avatar": 4}]})"));
+    return rows;
+  }
 };
 
 TEST_F(LobbyPicturesTest, LobbyInvitationAndRecordWallAtBothPresetsInEveryLanguage) {
@@ -87,6 +97,10 @@ TEST_F(LobbyPicturesTest, LobbyInvitationAndRecordWallAtBothPresetsInEveryLangua
         label->SetText(OriPlugin::Localization::LocalizedUtil::t("ONLINE_SELECT_BOARD_ON_MATCH_ACTIVE", count += 37));
       auto picture = Draw("OnlineSelectBoard-" + tag + ".png");
       EXPECT_TRUE(Near(picture.At(cx + 245, cy - 190), kPanel)) << tag;  // between the last room and the side buttons
+      TopLobby()->watchBtn->SetActive(true);
+      TopLobby()->scroll->SetDatas(Desks());
+      TopLobby()->loading->SetText(std::nullopt);
+      Draw("OnlineSelectBoard-watch-" + tag + ".png");
 
       Open(preset, lang);
       Match::BattleDialog::Show(JObject::Parse(R"({"friend": false, "user": {"id": 9, "name": "Nguyễn <b>An</b>", "avatar": 10}, "desk": 4})"));

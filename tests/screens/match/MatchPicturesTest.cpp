@@ -5,6 +5,7 @@
 // pictures go to the folder named by GOMOKU_PICTURES when it is set.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,9 @@
 #include "screens/match/MatchComponents.h"
 #include "screens/match/OnlineGameOverDialog.h"
 #include "screens/match/PlayerInfoItem.h"
+#include "screens/match/OnlineGamePanel.h"
+#include "screens/match/WatchBoard.h"
+#include "screens/match/WatchChatPanel.h"
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/TopPanel.h"
@@ -172,6 +176,50 @@ TEST_F(MatchPicturesTest, OnlineScreensAtBothPresetsInEveryLanguage) {
       Match::GameBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
       Match::GameBoard::Ins()->playerInfoItemTop->SetReadyTimer(true);
       Draw("GameBoard-desk-" + tag + ".png", 0.3f);
+    }
+  }
+}
+
+// The spectator screen on a running desk with the spectators' chat and the
+// game's end line, and on a desk still waiting for its second player.
+TEST_F(MatchPicturesTest, SpectatorScreensAtBothPresetsInEveryLanguage) {
+  const std::string running = R"({"id": 4, "state": 2, "mode": 2, "watcher": 12, "recordID": 9,
+    "myPlayer": {"id": 8, "name": "Minh", "avatar": 2, "rScore": 1350, "nScore": 900, "side": 1, "online": true, "timeUsed": 120, "stepUsed": 4000},
+    "oppPlayer": {"id": 9, "name": "Camille", "avatar": 3, "rScore": 1200, "nScore": 640, "side": 0, "online": false, "timeUsed": 95, "stepUsed": 0},
+    "moveList": [1799, 2056, 1800, 1543, 1801, 2057]})";
+  const std::string waiting = R"({"id": 5, "state": 1, "mode": 2, "watcher": 1,
+    "myPlayer": {"side": 1}, "oppPlayer": {"id": 9, "name": "Camille", "avatar": 3, "nScore": 640, "side": 0, "ready": true, "online": true}})";
+  using OriPlugin::Data::Json::JObject;
+  for (const Preset& preset : {Preset{"phone", {1080, 1920}, 540, 960}, Preset{"tv", {1920, 1080}, 960, 540}}) {
+    for (LanguageEnum lang : {LanguageEnum::zh, LanguageEnum::zht, LanguageEnum::en, LanguageEnum::vi, LanguageEnum::fr}) {
+      const std::string tag = std::string(preset.name) + "-" + std::string(OriPlugin::Localization::LanguageName(lang));
+      Open(preset, lang);
+      client_->player.me->id = 7;
+      auto desk = std::make_shared<DeskInfo>(JObject::Parse(running));
+      Match::WatchBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
+      Engine::Runtime::Tick(1.0f / 60);
+      Match::WatchBoard* screen = Match::WatchBoard::Ins();
+      ASSERT_TRUE(screen) << tag;
+      ASSERT_EQ(CChess::Ins()->State, GameState::Playing) << tag;
+      auto* chat = screen->gameObject()->GetComponentInChildren<Match::WatchChatPanel>();
+      ASSERT_TRUE(chat) << tag;
+      chat->ShowMessage(JObject::Parse(R"({"user": {"id": 11, "avatar": 4, "name": "Bảo"}, "msg": "Trắng đi hay quá!"})"));
+      chat->ShowMessage(JObject::Parse(R"({"user": {"id": 12, "avatar": 5, "name": "小林"}, "msg": "黑棋要小心了"})"));
+      chat->ShowMessage(JObject::Parse(R"({"user": {"id": 7, "avatar": 1, "name": "Lan"}, "msg": "Good game <b>both</b>"})"));
+      screen->playerInfoItemTop->ShowChatById(2);
+      Draw("WatchBoard-" + tag + ".png", 0.5f);
+
+      CChess::Ins()->State = GameState::End;
+      CChess::Ins()->Result = GameResult::Mate;
+      CChess::Ins()->WinSide = 1;
+      CChess::EvtGameEnd.Trigger({std::any(std::vector<int>{-16, 16})});
+      Draw("WatchBoard-end-" + tag + ".png", 0.5f);
+
+      Open(preset, lang);
+      desk = std::make_shared<DeskInfo>(JObject::Parse(waiting));
+      Match::WatchBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
+      Draw("WatchBoard-desk-" + tag + ".png", 0.3f);
+      EXPECT_TRUE(Match::WatchBoard::Ins()->onlinePanel->gameObject()->ActiveSelf()) << tag;
     }
   }
 }

@@ -2,14 +2,19 @@
 // level map starts on the current level and eases towards each focused
 // slot, OK on a reached level opens the puzzle, the board takes stones by
 // OK, the chapter list scrolls to far rows, the substitute focus point
-// stands over a stone and goes back, a replay's steps answer the remote, and
-// the forbidden-move pages take the focus and close by the back key.
+// stands over a stone and goes back, a replay's steps answer the remote, the
+// forbidden-move pages take the focus and close by the back key, and the
+// spectator screen's buttons take the focus while its board takes none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/CChessBoard.h"
 #include "core/CChessRecord.h"
+#include "core/DeskInfo.h"
 #include "core/screens/BoardFocusItem.h"
 #include "engine/Input.h"
 #include "engine/ui/Selectable.h"
@@ -19,6 +24,8 @@
 #include "screens/match/MapPointFocusItem.h"
 #include "screens/match/ScrollFocusItem.h"
 #include "screens/match/TempPieceItem.h"
+#include "screens/match/WatchBoard.h"
+#include "screens/shell/CommonDialog.h"
 #include "tests/screens/match/EndGameFixture.h"
 #include "ui/focus/FocusFinger.h"
 #include "ui/focus/FocusManager.h"
@@ -278,6 +285,31 @@ TEST_F(RemoteTest, TheSubstitutePointStandsOverAStoneAndGoesBack) {
   substitute->Reset(home->transform());
   EXPECT_EQ(temp->transform()->Parent(), home->transform());
   EXPECT_FALSE(substitute->tempItem->Enabled());
+}
+
+TEST_F(RemoteTest, TheSpectatorsButtonsTakeTheFocusAndTheBoardNone) {
+  const auto desk = std::make_shared<DeskInfo>(OriPlugin::Data::Json::JObject::Parse(R"({"id": 4, "state": 2, "mode": 1,
+    "watcher": 2, "myPlayer": {"id": 8, "name": "Minh", "side": 1, "online": true},
+    "oppPlayer": {"id": 9, "name": "Camille", "side": 0, "online": true}, "moveList": [1799]})"));
+  Match::WatchBoard::Show(GameInfo::OnlinePvp(desk->mode), desk);
+  Run(0.3f);
+  ASSERT_TRUE(Match::WatchBoard::Ins());
+  const auto focusedName = [] { return Focused() ? Focused()->gameObject()->Name() : std::string("<none>"); };
+  std::vector<std::string> seen;
+  for (Engine::KeyCode key : {Engine::KeyCode::UpArrow, Engine::KeyCode::RightArrow, Engine::KeyCode::DownArrow,
+                              Engine::KeyCode::DownArrow, Engine::KeyCode::LeftArrow, Engine::KeyCode::UpArrow}) {
+    seen.push_back(focusedName());
+    EXPECT_EQ(dynamic_cast<BoardFocusItem*>(Focused()), nullptr) << seen.back();
+    Key(key);
+  }
+  for (const char* name : {"BackBtn", "CollectBtn"})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name << ": " << ::testing::PrintToString(seen);
+  while (focusedName() != "BackBtn" && seen.size() < 20) {
+    Key(Engine::KeyCode::LeftArrow);
+    seen.push_back(focusedName());
+  }
+  Key(Engine::KeyCode::Return);
+  EXPECT_TRUE(menu->gameObject()->GetComponentInChildren<Shell::CommonDialog>()) << "OK on the back button asks";
 }
 
 }  // namespace

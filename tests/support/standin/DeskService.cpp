@@ -51,7 +51,9 @@ void DeskService::Register(Dispatcher& dispatcher, World& world) {
     const auto id = IntOf(call.Param, "deskid");
     return id ? seats.Watch(*call.Me, static_cast<int>(*id)) : Reply::Fail(BadParam);
   });
-  dispatcher.Add("Desk.LeaveWatch", [&seats](Call& call) { return seats.Unwatch(*call.Me); });
+  dispatcher.Add("Desk.LeaveWatch", [&seats](Call& call) {
+    return call.Me->WatchId == 0 ? Reply::Fail("没有在观战") : seats.Unwatch(*call.Me);
+  });
   dispatcher.Add("Desk.SendChatPreset", [&world](Call& call) {
     const auto id = IntOf(call.Param, "id");
     return id ? PresetChat(world, *call.Me, *id) : Reply::Fail(BadParam);

@@ -39,10 +39,10 @@ void RecordService::Register(Dispatcher& dispatcher, World& world) {
                    return Reply::Ok(
                        Json{{"fen", "255"}, {"moveList", record.Moves}, {"collect", record.CollectedBy.contains(me.Id)}});
                  }));
-  dispatcher.Add("Record.Collect", OnRecord(world, [](Record& record, Account& me) {
-                   record.CollectedBy.insert(me.Id);
-                   return Reply::Ok();
-                 }));
+  dispatcher.Add("Record.Collect", [&world](Call& call) {
+    const auto id = IntOf(call.Param, "id");
+    return id && world.records.Collect(static_cast<int>(*id), call.Me->Id) ? Reply::Ok() : Reply::Fail("没有这个棋谱");
+  });
   dispatcher.Add("Record.CancelCollect", OnRecord(world, [](Record& record, Account& me) {
                    record.CollectedBy.erase(me.Id);
                    return Reply::Ok();

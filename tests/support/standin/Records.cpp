@@ -4,7 +4,20 @@
 
 namespace Gomoku::StandIn {
 
-void Records::Store(Record record) { byId_[record.Id] = std::move(record); }
+void Records::Store(Record record) {
+  if (auto early = collectedEarly_.extract(record.Id)) record.CollectedBy.merge(early.mapped());
+  byId_[record.Id] = std::move(record);
+}
+
+bool Records::Collect(int id, int playerId) {
+  if (Record* record = Find(id)) {
+    record->CollectedBy.insert(playerId);
+    return true;
+  }
+  if (id <= 0 || id >= nextId_) return false;
+  collectedEarly_[id].insert(playerId);
+  return true;
+}
 
 Record* Records::Find(int id) {
   auto it = byId_.find(id);

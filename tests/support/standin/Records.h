@@ -33,6 +33,10 @@ class Records {
   int Reserve() { return nextId_++; }
   void Store(Record record);
   Record* Find(int id);
+  // Collects a stored game, or one still being played (a spectator may keep
+  // the game he watches): its collector is added when it is stored. False
+  // for an id no game was given.
+  bool Collect(int id, int playerId);
 
   enum class Sort { Newest = 1, MostWatched = 2 };
   std::vector<const Record*> Shared(Sort sort) const;
@@ -46,6 +50,7 @@ class Records {
  private:
   int nextId_ = 1;
   std::map<int, Record> byId_;
+  std::map<int, std::set<int>> collectedEarly_;  // by the id of a game still being played
 };
 
 }  // namespace Gomoku::StandIn
