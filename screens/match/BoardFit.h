@@ -4,6 +4,12 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+class CChess;
+
+namespace Engine {
+class GameObject;
+}
+
 namespace Match {
 
 class BoardFit : public Engine::Component {
@@ -12,6 +18,10 @@ class BoardFit : public Engine::Component {
   Engine::Ref<Engine::Transform> board;
 
   void Fit();
+
+  // The match's board made under the area and, when the area has a fit,
+  // fitted to it; its match controller.
+  static CChess* PlaceBoard(Engine::GameObject& area);
 
  protected:
   void Update() override { Fit(); }

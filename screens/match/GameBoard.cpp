@@ -18,7 +18,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/Template.h"
 #include "engine/TimedSteps.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -98,13 +97,7 @@ void GameBoard::Show(std::shared_ptr<GameInfo> info, std::shared_ptr<DeskInfo> d
 
 void GameBoard::Awake() {
   PresetPlace::ApplyAll(gameObject());
-  if (!boardArea) return;
-  Engine::GameObject* board = Engine::Template::Load("Qizi/ChessBoard")->Instantiate(boardArea->transform());
-  chess_ = board->GetComponent<CChess>();
-  if (auto* fit = boardArea->GetComponent<BoardFit>()) {
-    fit->board = board->transform();
-    fit->Fit();
-  }
+  if (boardArea) chess_ = BoardFit::PlaceBoard(*boardArea);
 }
 
 CChess* GameBoard::chess() const { return chess_.Get(); }

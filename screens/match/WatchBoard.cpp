@@ -15,7 +15,6 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Reflection.h"
-#include "engine/Template.h"
 #include "engine/TimedSteps.h"
 #include "engine/ui/Text.h"
 #include "framework/json/JArray.h"
@@ -82,13 +81,7 @@ void WatchBoard::Show(std::shared_ptr<GameInfo> info, std::shared_ptr<DeskInfo> 
 
 void WatchBoard::Awake() {
   PresetPlace::ApplyAll(gameObject());
-  if (!boardArea) return;
-  Engine::GameObject* board = Engine::Template::Load("Qizi/ChessBoard")->Instantiate(boardArea->transform());
-  chess_ = board->GetComponent<CChess>();
-  if (auto* fit = boardArea->GetComponent<BoardFit>()) {
-    fit->board = board->transform();
-    fit->Fit();
-  }
+  if (boardArea) chess_ = BoardFit::PlaceBoard(*boardArea);
 }
 
 void WatchBoard::OnUIShow(const OriUI::UIArgs& args) {

@@ -24,7 +24,7 @@
 #include "screens/shell/ChangeAvatarDialog.h"
 #include "screens/shell/ChangeNickDialog.h"
 #include "screens/shell/CommonTip.h"
-#include "tests/screens/shell/ShellFixture.h"
+#include "tests/screens/shell/AvatarFixture.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace Gomoku::Test {
@@ -34,47 +34,18 @@ using OriPlugin::Localization::LocalizedUtil;
 using OriPlugin::RPC::RPCResp;
 using Shell::AvatarManager;
 
-std::string AvatarPng() {
-  return *Engine::Resources::ReadFile(std::string(GOMOKU_RES_DIR) + "/Avatars.png");
-}
-
-class AvatarsTest : public ShellFixture {
+class AvatarsTest : public AvatarFixture {
  protected:
+  AvatarsTest() : AvatarFixture(7) {}
+
   void SetUp() override {
-    ShellFixture::SetUp();
-    AvatarManager::keepAvatars().clear();
-    AvatarManager::cleanableAvatars().clear();
-    LocalHttpServer::Response png;
-    png.body = AvatarPng();
-    png.contentType = "image/png";
-    server.Route("/a.png", png);
-    png.delay = std::chrono::milliseconds(300);
-    server.Route("/slow.png", png);
+    AvatarFixture::SetUp();
+    server.Route("/a.png", AvatarPicture());
+    server.Route("/slow.png", AvatarPicture(std::chrono::milliseconds(300)));
     server.Route("/text", {200, "not a picture", "text/plain"});
     server.Route("/huge", {200, std::string(AvatarManager::kMaxBytes + 1, 'x'), "image/png"});
-    client->player.me = std::make_shared<PlayerInfo>();
-    client->player.me->id = 7;
-    client->player.me->name = "me";
-    client->player.me->avatar = 4;
-  }
-  void TearDown() override {
-    AvatarManager::keepAvatars().clear();
-    AvatarManager::cleanableAvatars().clear();
-    ShellFixture::TearDown();
   }
 
-  static bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Engine::Runtime::Tick(0.001f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  static std::string NameOf(const Engine::Image* image) {
-    return image && image->sprite() ? std::string(image->sprite()->Name()) : std::string();
-  }
   static Engine::Image* NewImage() {
     return Engine::GameObject::Create<Engine::RectTransform>("Cell")->AddComponent<Engine::Image>();
   }
@@ -91,8 +62,6 @@ class AvatarsTest : public ShellFixture {
     client->network.calls.back().onDone(RPCResp(nullptr, ok ? std::nullopt : std::optional<std::string>("refused")));
     Run(kFrame);
   }
-
-  LocalHttpServer server;
 };
 
 TEST_F(AvatarsTest, ANumberIsItsAtlasSpriteAtOnceAndOtherKindsAreNeverAnswered) {

@@ -28,7 +28,7 @@
 #include "screens/shell/PlayerIconItem.h"
 #include "screens/shell/RankListItem.h"
 #include "screens/shell/TopPanel.h"
-#include "tests/screens/shell/ShellFixture.h"
+#include "tests/screens/shell/AvatarFixture.h"
 #include "tests/support/LocalHttpServer.h"
 #include "ui/lists/SimpleCellView.h"
 
@@ -44,26 +44,13 @@ using Shell::PlayerIconItem;
 const char* const kCells[] = {"UI/FriendListItem", "UI/FriendListItem_TV", "UI/FriendRecommendItem", "UI/FriendReqItem",
                               "UI/FollowerListItem", "UI/ChatListItem", "UI/RankListItem"};
 
-class PlayerCardsTest : public ShellFixture {
+class PlayerCardsTest : public AvatarFixture {
  protected:
+  PlayerCardsTest() : AvatarFixture(42) {}
+
   void SetUp() override {
-    ShellFixture::SetUp();
-    AvatarManager::keepAvatars().clear();
-    AvatarManager::cleanableAvatars().clear();
-    LocalHttpServer::Response png;
-    png.body = *Engine::Resources::ReadFile(std::string(GOMOKU_RES_DIR) + "/Avatars.png");
-    png.contentType = "image/png";
-    png.delay = std::chrono::milliseconds(100);
-    server.Route("/face.png", png);
-    client->player.me = std::make_shared<PlayerInfo>();
-    client->player.me->id = 42;
-    client->player.me->name = "me";
-    client->player.me->avatar = 4;
-  }
-  void TearDown() override {
-    AvatarManager::keepAvatars().clear();
-    AvatarManager::cleanableAvatars().clear();
-    ShellFixture::TearDown();
+    AvatarFixture::SetUp();
+    server.Route("/face.png", AvatarPicture(std::chrono::milliseconds(100)));
   }
 
   // A cell from its template bound to a player object; its card.
@@ -79,18 +66,7 @@ class PlayerCardsTest : public ShellFixture {
     return R"({"id": )" + std::to_string(id) + R"(, "name": "<b>Zoë</b> 棋手", "avatar": )" + avatarJson +
            R"(, "rScore": 1500, "status": true, "index": 4, "msg": {"time": 0, "msg": "hi"}})";
   }
-  static std::string SpriteOf(const PlayerIconItem& card) {
-    return card.avatar && card.avatar->sprite() ? std::string(card.avatar->sprite()->Name()) : std::string();
-  }
-  static bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Engine::Runtime::Tick(0.001f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  static std::string SpriteOf(const PlayerIconItem& card) { return NameOf(card.avatar.Get()); }
   // The ids of the profiles asked for so far.
   std::vector<int> ProfilesAsked() const {
     std::vector<int> ids;
@@ -102,8 +78,6 @@ class PlayerCardsTest : public ShellFixture {
     Engine::PointerEventData tap;
     card.OnPointerClick(tap);
   }
-
-  LocalHttpServer server;
 };
 
 TEST_F(PlayerCardsTest, EveryCellShowsItsPlayersNumberedAvatarAndPlainName) {
