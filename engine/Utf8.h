@@ -109,4 +109,16 @@ inline void AppendCodePoint(std::string& out, uint32_t codePoint) {
   }
 }
 
+// The text's length in UTF-16 units, as limits on players' texts count it:
+// a character beyond the basic plane (an emoji) counts two.
+inline size_t Utf16Length(std::string_view text) {
+  size_t units = 0;
+  for (size_t at = 0; at < text.size();) {
+    const Sequence next = Next(text, at);
+    units += next.codePoint > 0xFFFF ? 2 : 1;
+    at += next.length;
+  }
+  return units;
+}
+
 }  // namespace Engine::Utf8

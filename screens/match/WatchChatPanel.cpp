@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "client/Client.h"
-#include "client/Defines.h"
 #include "client/NetworkModule.h"
 #include "core/CChess.h"
 #include "core/DeskInfo.h"
@@ -19,13 +18,11 @@
 #include "engine/Template.h"
 #include "engine/TimedSteps.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "framework/localization/LocalizedUtil.h"
 #include "framework/rpc/WsClient.h"
 #include "screens/match/MatchNet.h"
 #include "screens/match/WatchBoard.h"
-#include "screens/shell/CommonTip.h"
 #include "screens/shell/FriendChatBoard.h"
 #include "screens/shell/TweenScrollPosition.h"
 #include "screens/shell/WatchMsgItem.h"
@@ -96,9 +93,7 @@ void WatchChatPanel::OnDisable() {
 
 void WatchChatPanel::OnSendClick() {
   const std::string text = input ? input->text() : "";
-  if (text.empty()) return Shell::CommonTip::Show(LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
-  if (Shell::FriendChatBoard::TextUnits(text) > Defines::ChatInputLimit)
-    return Shell::CommonTip::Show(LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
+  if (!Shell::WatchMsgItem::Sendable(text)) return;
   JObject param;
   param.Add("msg", text);
   Req("Desk.SendWatchChat", param, true, nullptr);
@@ -134,18 +129,8 @@ void WatchChatPanel::OnGameOver() {
   MoveToBottomSoon();
 }
 
-// Lines stack downwards from the top of their parent, which grows with them.
 void WatchChatPanel::AddLine(const std::shared_ptr<Engine::Template>& line, const JObject& data) {
-  if (!line || !chatItemParent) return;
-  Engine::GameObject* object = line->Instantiate(chatItemParent->transform());
-  object->SetActive(true);
-  if (auto* item = object->GetComponent<Shell::WatchMsgItem>()) item->SetData(data);
-  auto* rect = dynamic_cast<Engine::RectTransform*>(object->transform());
-  auto* parent = dynamic_cast<Engine::RectTransform*>(chatItemParent->transform());
-  if (!rect || !parent) return;
-  rect->SetAnchoredPosition({rect->AnchoredPosition().x, -linesHeight_});
-  linesHeight_ += rect->SizeDelta().y;
-  parent->SetSizeDelta({parent->SizeDelta().x, linesHeight_});
+  if (chatItemParent) Shell::WatchMsgItem::AddLine(line, *chatItemParent, data, linesHeight_);
 }
 
 void WatchChatPanel::MoveToBottomSoon() {

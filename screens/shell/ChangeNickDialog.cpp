@@ -26,17 +26,6 @@ using OriPlugin::Localization::LocalizedUtil;
 
 namespace {
 
-// The limit counts UTF-16 units, as the server does: an emoji counts two.
-size_t TextUnits(const std::string& text) {
-  size_t units = 0;
-  for (size_t at = 0; at < text.size();) {
-    const Engine::Utf8::Sequence next = Engine::Utf8::Next(text, at);
-    units += next.codePoint > 0xFFFF ? 2 : 1;
-    at += next.length;
-  }
-  return units;
-}
-
 }  // namespace
 
 void ChangeNickDialog::Show(const std::string& originNick) {
@@ -67,7 +56,7 @@ void ChangeNickDialog::OnConfirmClick() {
     CommonTip::Show(LocalizedUtil::t("CHANGE_NICK_DIALOG_ON_CONFIRM_CLICK"));
     return;
   }
-  if (TextUnits(name) > static_cast<size_t>(Defines::NameLengthLimit)) {
+  if (Engine::Utf8::Utf16Length(name) > static_cast<size_t>(Defines::NameLengthLimit)) {
     CommonTip::Show(LocalizedUtil::t("CHANGE_NICK_DIALOG_ON_CONFIRM_CLICK_1", Defines::NameLengthLimit));
     return;
   }

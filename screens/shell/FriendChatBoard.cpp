@@ -8,10 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Template.h"
 #include "engine/TimedSteps.h"
-#include "engine/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -39,16 +37,6 @@ JToken MyAvatar() {
 }
 
 }  // namespace
-
-int FriendChatBoard::TextUnits(const std::string& text) {
-  int units = 0;
-  for (size_t at = 0; at < text.size();) {
-    const Engine::Utf8::Sequence seq = Engine::Utf8::Next(text, at);
-    units += seq.codePoint >= 0x10000 ? 2 : 1;
-    at += seq.length;
-  }
-  return units;
-}
 
 void FriendChatBoard::Show(const PlayerInfo& playerInfo) { SocialScreens::Cover("UI/FriendChatBoard", {playerInfo}); }
 
@@ -109,24 +97,13 @@ void FriendChatBoard::AddTime(int64_t time) {
   AddRow(timeMsgItem, line);
 }
 
-// Rows stack downwards from the top of the row parent, which grows with them.
 void FriendChatBoard::AddRow(const std::shared_ptr<Engine::Template>& row, JObject message) {
-  if (!row || !chatItemParent) return;
-  Engine::GameObject* object = row->Instantiate(chatItemParent->transform());
-  object->SetActive(true);
-  if (auto* item = object->GetComponent<WatchMsgItem>()) item->SetData(message);
-  auto* rect = dynamic_cast<Engine::RectTransform*>(object->transform());
-  auto* parent = dynamic_cast<Engine::RectTransform*>(chatItemParent->transform());
-  if (!rect || !parent) return;
-  rect->SetAnchoredPosition({rect->AnchoredPosition().x, -rowsHeight_});
-  rowsHeight_ += rect->SizeDelta().y;
-  parent->SetSizeDelta({parent->SizeDelta().x, rowsHeight_});
+  if (chatItemParent) WatchMsgItem::AddLine(row, *chatItemParent, message, rowsHeight_);
 }
 
 void FriendChatBoard::OnSendClick() {
   const std::string text = input ? input->text() : "";
-  if (text.empty()) return CommonTip::Show(LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
-  if (TextUnits(text) > Defines::ChatInputLimit) return CommonTip::Show(LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
+  if (!WatchMsgItem::Sendable(text)) return;
   JObject param;
   param.Add("uid", player.id);
   param.Add("msg", text);

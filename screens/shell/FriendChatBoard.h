@@ -46,9 +46,6 @@ class FriendChatBoard : public OriUI::SingleUiBehaviour<FriendChatBoard> {
   void OnRecvChat(const ClientEvent& event, const ClientEvent::Args& args);
   void MoveToBottom();
 
-  // Text units as the input limit counts them (UTF-16).
-  static int TextUnits(const std::string& text);
-
   bool IsOpen() const { return open_; }
   static void Register();
 

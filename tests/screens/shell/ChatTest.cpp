@@ -13,6 +13,7 @@
 #include "framework/localization/LocalizedUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
+#include "engine/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -125,7 +126,7 @@ TEST_F(ChatTest, TheLimitCountsUtf16UnitsAndASentMessageJoinsTheRows) {
   EXPECT_EQ(Tip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
 
   const std::string hundred = Repeat("汉", 49) + Repeat("😀", 25) + "a";  // 49 + 50 + 1 units
-  ASSERT_EQ(FriendChatBoard::TextUnits(hundred), 100);
+  ASSERT_EQ(Engine::Utf8::Utf16Length(hundred), 100u);
   board->input->SetText(hundred + "字");
   board->sendBtn->onClick.Invoke();
   EXPECT_EQ(Tip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));

@@ -1,5 +1,7 @@
 #include "tests/support/standin/DeskService.h"
 
+#include "engine/Utf8.h"
+
 namespace Gomoku::StandIn {
 namespace {
 
@@ -18,7 +20,7 @@ Reply PresetChat(World& world, Account& me, int64_t id) {
 Reply WatchChat(World& world, Account& me, const std::string& msg) {
   Desk* desk = world.lobby.Find(me.WatchId);
   if (!desk) return Reply::Fail("没有在观战");
-  if (msg.empty() || TextUnits(msg) > DeskService::WatchChatLimit) return Reply::Fail(BadParam);
+  if (msg.empty() || Engine::Utf8::Utf16Length(msg) > DeskService::WatchChatLimit) return Reply::Fail(BadParam);
   const Json user{{"id", me.Id}, {"avatar", me.Avatar}, {"name", me.Name}};
   world.news.ToWatchers(*desk, "Desk.OnWatchChatMsg", Json{{"user", user}, {"msg", msg}});
   return Reply::Ok();

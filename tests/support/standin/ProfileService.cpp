@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/Utf8.h"
+
 namespace Gomoku::StandIn {
 namespace {
 
@@ -25,7 +27,7 @@ Json Find(World& world, const Account& me, const std::string& name) {
 
 Reply ChangeName(Account& me, const Json& param) {
   const auto name = TextOf(param, "name");
-  if (!name || name->empty() || TextUnits(*name) > ProfileService::NameLimit) return Reply::Fail(BadParam);
+  if (!name || name->empty() || Engine::Utf8::Utf16Length(*name) > ProfileService::NameLimit) return Reply::Fail(BadParam);
   me.Name = *name;
   return Reply::Ok();
 }

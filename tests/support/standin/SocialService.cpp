@@ -1,5 +1,7 @@
 #include "tests/support/standin/SocialService.h"
 
+#include "engine/Utf8.h"
+
 namespace Gomoku::StandIn {
 namespace {
 
@@ -42,7 +44,7 @@ Reply Accept(World& world, Account& me, Account& other) {
 
 Reply SendMsg(World& world, Account& me, Account& other, const Json& param) {
   const auto text = TextOf(param, "msg");
-  if (!text || text->empty() || TextUnits(*text) > SocialService::ChatLimit) return Reply::Fail(BadParam);
+  if (!text || text->empty() || Engine::Utf8::Utf16Length(*text) > SocialService::ChatLimit) return Reply::Fail(BadParam);
   const ChatMessage& message = world.chats.Add(me.Id, other.Id, *text, UnixSeconds());
   world.outbox.Push(other.Id, "Friend.OnRecvChat",
                     Json{{"user", me.PlayerJson()}, {"msg", message.Text}, {"time", message.Time}});

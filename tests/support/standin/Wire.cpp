@@ -46,16 +46,6 @@ std::optional<std::string> TextOf(const Json& param, const char* key) {
   return param[key].get<std::string>();
 }
 
-size_t TextUnits(const std::string& text) {
-  size_t units = 0;
-  for (const char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
-    units += byte >= 0xF0 ? 2 : 1;       // beyond the basic plane: a surrogate pair
-  }
-  return units;
-}
-
 int64_t UnixSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }

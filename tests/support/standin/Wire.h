@@ -32,8 +32,6 @@ std::optional<int64_t> IntOf(const Json& param, const char* key);
 std::optional<bool> BoolOf(const Json& param, const char* key);
 std::optional<std::string> TextOf(const Json& param, const char* key);
 
-// The length of a UTF-8 text as the client counts it: UTF-16 units.
-size_t TextUnits(const std::string& text);
 // Now, in Unix seconds.
 int64_t UnixSeconds();
 
