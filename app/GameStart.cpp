@@ -1,38 +1,17 @@
 #include "app/GameStart.h"
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "client/ClientConfig.h"
 #include "client/NetworkModule.h"
-#include "core/services/LocalText.h"
-#include "framework/localization/Localization.h"
-#include "framework/localization/LocalizedDict.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/StartLanguage.h"
 #include "ui/util/UiGrey.h"
 
 namespace Gomoku {
-namespace {
 
-using namespace OriPlugin::Localization;
-
-std::string CoreText(std::string_view key, const std::vector<std::string>& args) {
-  return LocalizedDict::Ins().Localized(key, std::vector<FormatArg>(args.begin(), args.end()));
-}
-
-bool IsChinese() {
-  const LanguageEnum lang = Localization::Language();
-  return lang == LanguageEnum::zh || lang == LanguageEnum::zht;
-}
-
-}  // namespace
-
-void GameStart::SetUp(std::optional<LanguageEnum> commandLine) {
+void GameStart::SetUp(std::optional<OriPlugin::Localization::LanguageEnum> commandLine) {
   Shell::ModMenu::LanguageOption = commandLine;
   Shell::UseStartLanguage(commandLine);
-  LocalText::Install(CoreText, IsChinese);
+  Shell::InstallCoreTexts();
   OriUI::UiGrey::InitOnFirstScene();
 }
 

@@ -1,5 +1,10 @@
 #include "screens/shell/StartLanguage.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/services/LocalText.h"
 #include "engine/text/GlyphAtlas.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizedDict.h"
@@ -21,6 +26,18 @@ void UseStartLanguage(std::optional<OriPlugin::Localization::LanguageEnum> comma
   const auto lang = Localization::Language();
   OriPlugin::UI::TextFontReassign::onFontReq = OriPlugin::UI::TextFontReassign::FontReqFor(lang);
   Engine::GlyphAtlas::SetDefaultFont(OriPlugin::UI::TextFontReassign::SystemFontFor(lang));
+}
+
+void InstallCoreTexts() {
+  using namespace OriPlugin::Localization;
+  LocalText::Install(
+      [](std::string_view key, const std::vector<std::string>& args) {
+        return LocalizedDict::Ins().Localized(key, std::vector<FormatArg>(args.begin(), args.end()));
+      },
+      [] {
+        const LanguageEnum lang = Localization::Language();
+        return lang == LanguageEnum::zh || lang == LanguageEnum::zht;
+      });
 }
 
 }  // namespace Shell

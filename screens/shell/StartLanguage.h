@@ -9,5 +9,8 @@
 namespace Shell {
 
 void UseStartLanguage(std::optional<OriPlugin::Localization::LanguageEnum> commandLine = {});
+// Gives the game core (which reads no text tables itself) its texts from the
+// loaded tables, and whether the language is Chinese.
+void InstallCoreTexts();
 
 }  // namespace Shell

@@ -30,6 +30,7 @@
 #include "screens/match/MatchComponents.h"
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/StartLanguage.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/screens/shell/ShellScene.h"
 
@@ -49,13 +50,7 @@ class EndGameFixture : public ClientTest {
     Match::RegisterMatchComponents();
     ClientConfig::TVModeOption = tv;
     UseLanguage(OriPlugin::Localization::LanguageEnum::en);
-    LocalText::Install(
-        [](std::string_view key, const std::vector<std::string>& args) {
-          using OriPlugin::Localization::FormatArg;
-          return OriPlugin::Localization::LocalizedDict::Ins().Localized(key,
-                                                                          std::vector<FormatArg>(args.begin(), args.end()));
-        },
-        {});
+    Shell::InstallCoreTexts();
     Start();
     Frames(3);
     ASSERT_TRUE(Client::IsInited());

@@ -18,6 +18,7 @@
 #include "screens/match/EndGameMapBoard.h"
 #include "screens/match/MatchComponents.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/StartLanguage.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeClientServices.h"
 #include "tests/screens/shell/ScreenPictures.h"
@@ -40,16 +41,7 @@ class EndGamePicturesTest : public ScreenPicturesTest {
     Shell::RegisterShellComponents();
     Match::RegisterMatchComponents();
     OriUI::UiGrey::Init();
-    LocalText::Install(
-        [](std::string_view key, const std::vector<std::string>& args) {
-          using OriPlugin::Localization::FormatArg;
-          return OriPlugin::Localization::LocalizedDict::Ins().Localized(key,
-                                                                          std::vector<FormatArg>(args.begin(), args.end()));
-        },
-        [] {
-          const LanguageEnum lang = OriPlugin::Localization::Localization::Language();
-          return lang == LanguageEnum::zh || lang == LanguageEnum::zht;
-        });
+    Shell::InstallCoreTexts();
   }
   void TearDown() override {
     LocalText::Install({}, {});

@@ -37,6 +37,7 @@
 #include "screens/match/PlayerInfoItem.h"
 #include "screens/shell/ModMenu.h"
 #include "screens/shell/ShellComponents.h"
+#include "screens/shell/StartLanguage.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/StandInPeer.h"
 #include "tests/screens/shell/ShellScene.h"
@@ -60,13 +61,7 @@ class OnlineDeskTest : public ClientTest {
     Match::RegisterMatchComponents();
     UseLanguage(OriPlugin::Localization::LanguageEnum::en);
     // The match controller's own texts, as the game's start installs them.
-    LocalText::Install(
-        [](std::string_view key, const std::vector<std::string>& args) {
-          using OriPlugin::Localization::FormatArg;
-          return OriPlugin::Localization::LocalizedDict::Ins().Localized(key,
-                                                                        std::vector<FormatArg>(args.begin(), args.end()));
-        },
-        {});
+    Shell::InstallCoreTexts();
     Engine::GameObject* canvas = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     auto* rect = static_cast<Engine::RectTransform*>(canvas->transform());
