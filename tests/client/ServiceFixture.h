@@ -16,6 +16,7 @@
 #include "framework/gamecenter/OriGameCenter.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PumpUntil.h"
 
 namespace Gomoku::Test {
 
@@ -49,13 +50,7 @@ class ServiceTest : public ClientTest {
 
   // Pumps frames until done() holds, for at most a few real seconds.
   static bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(5)) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Engine::Runtime::Tick(0.001f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return Gomoku::Test::PumpUntil([] { Engine::Runtime::Tick(0.001f); }, done, limit);
   }
 
   static LocalHttpServer::Response Json(std::string body) {

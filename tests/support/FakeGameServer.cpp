@@ -134,14 +134,4 @@ int FakeGameServer::IdOf(const std::string& frame) { return IntMember(ParseOrNul
 
 std::string FakeGameServer::ActionOf(const std::string& frame) { return TextMember(ParseOrNull(frame), "A"); }
 
-bool PumpUntil(const std::function<void()>& pass, const std::function<bool()>& done, std::chrono::milliseconds cap) {
-  auto end = std::chrono::steady_clock::now() + cap;
-  while (std::chrono::steady_clock::now() < end) {
-    pass();
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return false;
-}
-
 }  // namespace Gomoku::Test

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/PumpUntil.h"  // how its tests wait for its frames
+
 namespace Gomoku::Test {
 
 class FakeGameServer {
@@ -77,9 +79,5 @@ class FakeGameServer {
  private:
   std::unique_ptr<Impl> impl_;
 };
-
-// Runs pass until done() holds or the cap passes; true when done() held.
-bool PumpUntil(const std::function<void()>& pass, const std::function<bool()>& done,
-               std::chrono::milliseconds cap = std::chrono::seconds(5));
 
 }  // namespace Gomoku::Test

@@ -23,6 +23,7 @@
 #include "framework/json/JToken.h"
 #include "tests/support/Inflate.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PumpUntil.h"
 #include "tests/support/TempDir.h"
 
 namespace OriPlugin::OriGameCenter::Test {
@@ -107,13 +108,7 @@ class GameCenterTest : public ::testing::Test {
   }
   // Pumps short frames until done() holds, for at most a few real seconds.
   bool PumpUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Engine::Runtime::Tick(0.001f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return Gomoku::Test::PumpUntil([] { Engine::Runtime::Tick(0.001f); }, done);
   }
   bool PumpUntilUploaded() {
     return PumpUntil([] { return !OriGameCenter::IsSendingLog(); });

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/services/PlayerInfo.h"
 #include "engine/Resources.h"
@@ -17,6 +16,7 @@
 #include "screens/shell/AvatarManager.h"
 #include "tests/screens/shell/ShellFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PumpUntil.h"
 
 namespace Gomoku::Test {
 
@@ -38,13 +38,7 @@ class AvatarFixture : public ShellFixture {
   }
 
   static bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Engine::Runtime::Tick(0.001f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return PumpUntil([] { Engine::Runtime::Tick(0.001f); }, done);
   }
   // The avatar atlas's picture as an image download.
   static LocalHttpServer::Response AvatarPicture(std::chrono::milliseconds delay = {}) {
