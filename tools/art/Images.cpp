@@ -232,6 +232,29 @@ Canvas DrawFlag(int size) {
   return d.canvas;
 }
 
+Canvas DrawCrown(int size) {
+  Drawing d(size, 80);
+  const float u = d.unit;
+  const auto at = [u](float x, float y) { return Vector2(x, y) * u; };
+  const std::vector<Vector2> body{at(15, 63), at(11, 24), at(27, 40), at(40, 15), at(53, 40), at(69, 24), at(65, 63)};
+  const Vector2 tips[] = {at(11, 22), at(40, 13), at(69, 22)};
+  const auto crown = [&](Vector2 p, float grow) {
+    float distance = PolygonDistance(p, body);
+    for (const Vector2 tip : tips) distance = std::min(distance, CircleDistance(p, tip, 5 * u));
+    return distance - grow;
+  };
+  // A dark rim keeps the tinted crown clear of any row colour.
+  const Color rim(0.22f, 0.17f, 0.1f);
+  d.canvas.Fill([&](Vector2 p) { return Edge(crown(p, 2.6f * u)); }, rim);
+  d.canvas.Fill([&](Vector2 p) { return Edge(crown(p, 0)); },
+                [=](Vector2 p) { return Color::Lerp(Color::White(), Color(0.74f, 0.74f, 0.74f), (p.y / u - 13) / 50); });
+  d.canvas.Fill([&](Vector2 p) { return Edge(BoxDistance(p, at(40, 57.5f), at(25, 5.5f), 1.5f * u)); },
+                Color(0.68f, 0.68f, 0.68f));
+  for (const float x : {27.0f, 40.0f, 53.0f})
+    d.canvas.Fill([&](Vector2 p) { return Edge(CircleDistance(p, at(x, 57.5f), 3.2f * u)); }, rim);
+  return d.canvas;
+}
+
 Canvas DrawStartBurst(int size) {
   Drawing d = Burst(size, {120, Color(1, 0.78f, 0.3f, 0.55f), 16, 150, 120, Color(1, 0.97f, 0.8f, 0.95f),
                            Color(1, 0.68f, 0.12f, 0.9f)});

@@ -30,6 +30,9 @@ Canvas DrawLastMark(int size);
 Canvas DrawWinMark(int size);
 // The corner frame over a tapped free point (shown 48 x 48).
 Canvas DrawFlag(int size);
+// A white crown shaded in greys, tinted gold, silver or bronze by the
+// rankings' top three rows (shown 80 x 80).
+Canvas DrawCrown(int size);
 // The bursts at the start of an online match and at a five (shown 300 x 300).
 Canvas DrawStartBurst(int size);
 Canvas DrawMateBurst(int size);

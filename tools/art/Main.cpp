@@ -1,4 +1,4 @@
-// Draws the board, stone and effect images and synthesises the match sounds
+// Draws the board, stone, effect and crown images and synthesises the match sounds
 // into the resource folder: art_generator [res folder], the source tree's res/
 // when none is given. Rerun it after changing a drawing and commit its output.
 #include <filesystem>
@@ -28,6 +28,7 @@ void WriteImages(const fs::path& res) {
   SavePng(*DrawFlag(kStoneSize).ToTexture(), images / "Flag.png");
   SavePng(*DrawBoard().ToTexture(), images / "Board.png");
   SaveAtlas({{"HeiZi", black}, {"BaiZi", white}}, res, "VeDidaAtlas");
+  SavePng(*DrawCrown(160).ToTexture(), res / "UI" / "Images" / "Crown.png");
   SavePng(*DrawStartBurst(600).ToTexture(), res / "Effect" / "Images" / "Start.png");
   SavePng(*DrawMateBurst(600).ToTexture(), res / "Effect" / "Images" / "Mate.png");
 }

@@ -29,7 +29,7 @@ def rank_row(name, color, id_prefix=""):
                 [image(color, True, id=p + "rowImg"),
                  {"type": "Engine.Button", "id": p + "row", "settings": {"targetGraphic": {"component": p + "rowImg"}}},
                  {"type": "OriUI.RankListItem", "settings": fields}],
-                [node("Crown", rect([80, 80], [-370, 0]), [image(CROWNS[0], id=p + "crown")]),
+                [node("Crown", rect([80, 80], [-370, 0]), [image(CROWNS[0], sprite="UI/Images/Crown", id=p + "crown")]),
                  node("NotCrown", rect([160, 100], [-370, 0]), [], [
                      node("RankNum", stretch(), text(48, WHITE, 24, id=p + "rankNum"))], id=p + "notCrown"),
                  node("NoRank", rect([160, 100], [-370, 0]), text(32, [0.7, 0.74, 0.8, 1], 18, "RankListItem_NoRank_Text"),
