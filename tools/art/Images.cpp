@@ -255,6 +255,34 @@ Canvas DrawCrown(int size) {
   return d.canvas;
 }
 
+// A gold coin face on: a dark rim, a lit face and an embossed inner ring.
+void PaintCoin(Canvas& canvas, Vector2 centre, float radius) {
+  canvas.Fill([=](Vector2 p) { return Edge(CircleDistance(p, centre, radius)); }, Color(0.5f, 0.31f, 0.04f));
+  const Vector2 light = centre - Vector2(0.45f, 0.5f) * radius;
+  canvas.Fill([=](Vector2 p) { return Edge(CircleDistance(p, centre, 0.9f * radius)); },
+              [=](Vector2 p) {
+                return Color::Lerp(Color(1, 0.93f, 0.55f), Color(0.88f, 0.58f, 0.1f),
+                                   Vector2::Distance(p, light) / (1.6f * radius));
+              });
+  canvas.Fill([=](Vector2 p) { return Edge(RingDistance(p, centre, 0.6f * radius, 0.68f * radius)); },
+              Color(0.74f, 0.47f, 0.07f, 0.9f));
+}
+
+Canvas DrawCoins(int coins, int size) {
+  Drawing d(size, 140);
+  const auto at = [&d](float x, float y) { return d.centre + Vector2(x, y) * d.unit; };
+  struct Place {
+    float x, y, r;
+  };
+  // Back to front, so the nearer coins overlap the farther ones.
+  std::vector<Place> places;
+  if (coins <= 1) places = {{0, 0, 56}};
+  else if (coins <= 3) places = {{0, -22, 36}, {-26, 20, 36}, {26, 20, 36}};
+  else places = {{0, -40, 26}, {-21, -4, 26}, {21, -4, 26}, {-42, 34, 26}, {0, 34, 26}, {42, 34, 26}};
+  for (const Place& c : places) PaintCoin(d.canvas, at(c.x, c.y), c.r * d.unit);
+  return d.canvas;
+}
+
 Canvas DrawStartBurst(int size) {
   Drawing d = Burst(size, {120, Color(1, 0.78f, 0.3f, 0.55f), 16, 150, 120, Color(1, 0.97f, 0.8f, 0.95f),
                            Color(1, 0.68f, 0.12f, 0.9f)});

@@ -33,6 +33,9 @@ Canvas DrawFlag(int size);
 // A white crown shaded in greys, tinted gold, silver or bronze by the
 // rankings' top three rows (shown 80 x 80).
 Canvas DrawCrown(int size);
+// The store's coin pictures: one coin, three and a pile of six (shown at
+// their own size, 140 x 140).
+Canvas DrawCoins(int coins, int size);
 // The bursts at the start of an online match and at a five (shown 300 x 300).
 Canvas DrawStartBurst(int size);
 Canvas DrawMateBurst(int size);

@@ -1,4 +1,4 @@
-// Draws the board, stone, effect and crown images and synthesises the match sounds
+// Draws the board, stone, effect, crown and coin images and synthesises the match sounds
 // into the resource folder: art_generator [res folder], the source tree's res/
 // when none is given. Rerun it after changing a drawing and commit its output.
 #include <filesystem>
@@ -29,6 +29,12 @@ void WriteImages(const fs::path& res) {
   SavePng(*DrawBoard().ToTexture(), images / "Board.png");
   SaveAtlas({{"HeiZi", black}, {"BaiZi", white}}, res, "VeDidaAtlas");
   SavePng(*DrawCrown(160).ToTexture(), res / "UI" / "Images" / "Crown.png");
+  // The store's atlas names its pictures as the products' "img" does.
+  SaveAtlas({{"coin1", DrawCoins(1, 140).ToTexture()}, {"coin2", DrawCoins(3, 140).ToTexture()},
+             {"coin3", DrawCoins(6, 140).ToTexture()}},
+            res, "Store");
+  SavePng(*DrawCoins(3, 140).ToTexture(), res / "UI" / "Images" / "Coins.png");
+  SavePng(*DrawCoins(1, 176).ToTexture(), res / "UI" / "Images" / "Coin.png");
   SavePng(*DrawStartBurst(600).ToTexture(), res / "Effect" / "Images" / "Start.png");
   SavePng(*DrawMateBurst(600).ToTexture(), res / "Effect" / "Images" / "Mate.png");
 }

@@ -162,7 +162,8 @@ class StorePictures {
     for (const auto& [id, coins, cn, us, first] : {std::tuple{1, 600, 6.0f, 0.99f, true}, std::tuple{2, 3300, 30.0f, 4.99f, false},
                                                    std::tuple{3, 7000, 68.0f, 9.99f, false}}) {
       const std::string order = R"({"id":)" + std::to_string(id) + R"(,"name":"n","payload":[[1000,)" + std::to_string(coins) +
-                                R"(]],"info":{"firstPay":)" + (first ? "true" : "false") + R"(},"usPrice":)" +
+                                R"(]],"info":{"img":"coin)" + std::to_string(id) + R"(","firstPay":)" + (first ? "true" : "false") +
+                                R"(},"usPrice":)" +
                                 std::to_string(us) + R"(,"cnPrice":)" + std::to_string(cn) + R"(,"order":1})";
       rows->emplace_back(IAPProduct(iap_, OriPlugin::OriGameCenter::OriGamePayOrder(
                                               OriPlugin::Data::Json::JObject::Parse(order))));

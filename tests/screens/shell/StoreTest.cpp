@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
 #include "engine/native/DesktopHost.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -42,16 +45,19 @@ using OriPlugin::Localization::LocalizedUtil;
 using Reply = FakeNativeHost::Reply;
 using When = FakeNativeHost::When;
 
-std::string Order(int id, int index, const std::string& payload, float cn, float us, bool first = false) {
-  return R"({"id":)" + std::to_string(id) + R"(,"name":"n","payload":)" + payload + R"(,"info":{"firstPay":)" +
-         (first ? "true" : "false") + R"(},"usPrice":)" + std::to_string(us) + R"(,"cnPrice":)" + std::to_string(cn) +
+std::string Order(int id, int index, const std::string& payload, float cn, float us, bool first = false,
+                  const std::string& img = "") {
+  return R"({"id":)" + std::to_string(id) + R"(,"name":"n","payload":)" + payload + R"(,"info":{"img":")" + img +
+         R"(","firstPay":)" + (first ? "true" : "false") + R"(},"usPrice":)" + std::to_string(us) + R"(,"cnPrice":)" + std::to_string(cn) +
          R"(,"googlePlayID":"s)" + std::to_string(id) + R"(","order":)" + std::to_string(index) + "}";
 }
 
-// Two coin entries in one product, a plain coin pack listed first, and a
-// product without coins that the store leaves out.
-const std::string kCatalogue = "[" + Order(1, 3, "[[1000,100],[1000,50]]", 6, 0.99f, true) + "," +
-                               Order(2, 1, "[[1000,600]]", 12, 1.99f) + "," + Order(3, 2, "[[2000,5]]", 30, 4.99f) + "]";
+// Two coin entries in one product (its picture not in the store's atlas), a
+// plain coin pack listed first, and a product without coins that the store
+// leaves out.
+const std::string kCatalogue = "[" + Order(1, 3, "[[1000,100],[1000,50]]", 6, 0.99f, true, "gone") + "," +
+                               Order(2, 1, "[[1000,600]]", 12, 1.99f, false, "coin3") + "," +
+                               Order(3, 2, "[[2000,5]]", 30, 4.99f) + "]";
 
 class StoreTest : public ServiceTest {
  protected:
@@ -153,6 +159,13 @@ TEST_F(StoreTest, TheListingShowsTheCoinProductsInOrderWithPricesPerLanguage) {
     EXPECT_FALSE(rows[0]->goFirstCharge->ActiveSelf());
     EXPECT_TRUE(rows[1]->goFirstCharge->ActiveSelf());
   }
+  // The picture by name from the store's atlas, at its own size; a name the
+  // atlas lacks shows none.
+  const auto rows = Rows();
+  ASSERT_TRUE(rows[0]->imgGood->sprite());
+  EXPECT_EQ(rows[0]->imgGood->sprite()->Name(), "coin3");
+  EXPECT_EQ(rows[0]->imgGood->rectTransform()->SizeDelta(), (Engine::Vector2{140, 140}));
+  EXPECT_FALSE(rows[1]->imgGood->sprite());
 }
 
 TEST_F(StoreTest, AnyOtherDatumIsTheFreeVideoRow) {
