@@ -22,37 +22,9 @@ class GameEventState {
 };
 
 // Games against the computer and two players on one device.
-class LocalGameEventState : public GameEventState {
- public:
-  void hint() override {}
-  void undo() override {}
-  void over_nextLevel() override {}
-  void win() override {}
-  void restart() override {}
-  void firstStep() override {}
-  void leaveWhilePlaying() override {}
-  void over_ad() override {}
-  void over_restart() override {}
-  void lose() override {}
-  void over_close() override {}
-  void draw() override {}
-};
+class LocalGameEventState : public GameEventState {};
 
 // Endgame puzzles.
-class EndGameEventState : public GameEventState {
- public:
-  void hint() override {}
-  void undo() override {}
-  void over_nextLevel() override {}
-  void win() override {}
-  void restart() override {}
-  void firstStep() override {}
-  void leaveWhilePlaying() override {}
-  void over_ad() override {}
-  void over_restart() override {}
-  void lose() override {}
-  void over_close() override {}
-  void draw() override {}
-};
+class EndGameEventState : public GameEventState {};
 
 }  // namespace Match
