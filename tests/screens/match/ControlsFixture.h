@@ -33,6 +33,7 @@
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/ShellComponents.h"
 #include "tests/client/ClientFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeGameServer.h"
 #include "ui/focus/FocusComponents.h"
@@ -132,20 +133,6 @@ class ControlsTest : public ClientTest {
   Engine::Button* DrawButton() const { return On<Engine::Button>("DrawBtn"); }
   Engine::GameObject* UndoBadge() const { return screen->transform()->Find("UndoBtn/Badge")->gameObject(); }
   std::string UndoLeft() const { return On<Engine::Text>("UndoBtn/Badge/Num")->text(); }
-
-  // The component T of the dialog on top of the main stack, or none.
-  template <class T>
-  T* Top() const {
-    if (!menu->TopGroup()) return nullptr;
-    for (const OriUI::UIItem& item : menu->TopGroup()->Items())
-      if (T* found = item.Instance()->GetComponent<T>()) return found;
-    return nullptr;
-  }
-
-  static std::string Tip() {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->gameObject()->ActiveSelf() ? tip->Content->text() : "";
-  }
 
   bool Pump(const std::function<bool()>& done) {
     return PumpUntil([] { Frames(1); }, done);

@@ -51,7 +51,7 @@ TEST_F(DrawAndChatTest, TheDrawCounterCountsDownGreysAtZeroAndANewGameGivesThree
 class ChatTest : public ControlsTest {
  protected:
   std::vector<Match::ChatItem*> Rows() const {
-    auto* dialog = Top<Match::ChatDialog>();
+    auto* dialog = InTopGroup<Match::ChatDialog>(menu);
     return dialog ? dialog->container->GetComponentsInChildren<Match::ChatItem>() : std::vector<Match::ChatItem*>{};
   }
 };
@@ -67,7 +67,7 @@ TEST_F(ChatTest, EachOpeningBuildsTheFourteenPresetsAsPlainText) {
       EXPECT_EQ(rows[i]->msg->text(), LocalizedUtil::t(Defines::ChatPreset[i]));
       EXPECT_FALSE(rows[i]->msg->SupportRichText());
     }
-    Tap(Top<Match::ChatDialog>()->BtnClose.Get());
+    Tap(InTopGroup<Match::ChatDialog>(menu)->BtnClose.Get());
     EXPECT_EQ(menu->TopGroup(), nullptr);
   }
   EXPECT_TRUE(Sent("Desk.SendChatPreset").empty());

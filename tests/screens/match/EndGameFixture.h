@@ -32,6 +32,7 @@
 #include "screens/shell/ShellComponents.h"
 #include "screens/shell/StartLanguage.h"
 #include "tests/client/ClientFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 
 namespace Gomoku::Test {
@@ -104,10 +105,6 @@ class EndGameFixture : public ClientTest {
   Match::EndGameMapPoint& Point(int level) const { return *Map()->list.at(static_cast<size_t>(level - 1)); }
 
   // The text of the toast on screen, empty without one.
-  static std::string Tip() {
-    const Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : "";
-  }
 
   // A press and release at a screen point, as a tap.
   void Tap(Engine::Vector2 at) {

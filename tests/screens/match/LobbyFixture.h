@@ -28,6 +28,7 @@
 #include "screens/shell/ShellComponents.h"
 #include "tests/client/ClientFixture.h"
 #include "tests/client/StandInPeer.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/standin/StandInServer.h"
 #include "tests/support/standin/World.h"
@@ -88,24 +89,11 @@ class LobbyTest : public ClientTest {
     return *peers.back();
   }
 
-  // The component of the topmost group's screens, or none.
-  template <class T>
-  T* Top() const {
-    const auto group = menu->TopGroup();
-    if (!group) return nullptr;
-    for (const auto& item : group->Items())
-      if (T* found = item.Instance()->GetComponent<T>()) return found;
-    return nullptr;
-  }
   // The confirm dialog's content, once it shows.
   std::string Asked() {
-    EXPECT_TRUE(Pump([&] { return Top<Shell::CommonDialog>() != nullptr; }));
-    const auto* dialog = Top<Shell::CommonDialog>();
+    EXPECT_TRUE(Pump([&] { return InTopGroup<Shell::CommonDialog>(menu) != nullptr; }));
+    const auto* dialog = InTopGroup<Shell::CommonDialog>(menu);
     return dialog ? dialog->ContentText->text() : "";
-  }
-  std::string Tip() const {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : "";
   }
   static std::string T(const char* key) { return OriPlugin::Localization::LocalizedUtil::t(key); }
   template <class... Args>

@@ -35,13 +35,13 @@ class LobbyScreenTest : public LobbyTest {
  protected:
   OnlineSelectBoard* OpenLobby() {
     Match::OpenLobby();
-    auto* lobby = Top<OnlineSelectBoard>();
+    auto* lobby = InTopGroup<OnlineSelectBoard>(menu);
     EXPECT_NE(lobby, nullptr);
     return lobby;
   }
   void Confirm() {
-    ASSERT_TRUE(Pump([&] { return Top<Shell::CommonDialog>() != nullptr; }));
-    Top<Shell::CommonDialog>()->BtnConfirm->Press();
+    ASSERT_TRUE(Pump([&] { return InTopGroup<Shell::CommonDialog>(menu) != nullptr; }));
+    InTopGroup<Shell::CommonDialog>(menu)->BtnConfirm->Press();
   }
 };
 
@@ -103,12 +103,12 @@ TEST_F(LobbyScreenTest, TheCoinLimitsRefuseProposeOrLetThePlayerIn) {
   client->Player->SetCoin(2099);
   lobby->onMatchItemClick("1");  // Normal0 needs 2100
   EXPECT_EQ(Tip(), T("COIN_NOT_ENOUGH"));
-  EXPECT_EQ(Top<Shell::CommonDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Shell::CommonDialog>(menu), nullptr);
 
   client->Player->SetCoin(2100);
   lobby->onMatchItemClick("1");
   EXPECT_EQ(Asked(), T("ONLINE_ENTER_TIP_COIN", TimeOption::GetName(OnlineGameMode::Normal0), 100));
-  Top<Shell::CommonDialog>()->BtnCancel->Press();
+  InTopGroup<Shell::CommonDialog>(menu)->BtnCancel->Press();
 
   for (const char* room : {"0", "4"}) {  // no upper bound: never another room
     client->Player->SetCoin(900000);
@@ -116,7 +116,7 @@ TEST_F(LobbyScreenTest, TheCoinLimitsRefuseProposeOrLetThePlayerIn) {
     EXPECT_NE(Asked().find(T("ONLINE_ENTER_TIP_COIN", TimeOption::GetName(static_cast<OnlineGameMode>(std::stoi(room))),
                              TimeOption::presets().at(static_cast<OnlineGameMode>(std::stoi(room))).Ticket)),
               std::string::npos);
-    Top<Shell::CommonDialog>()->BtnCancel->Press();
+    InTopGroup<Shell::CommonDialog>(menu)->BtnCancel->Press();
   }
 
   client->Player->SetCoin(50000);  // above Normal0's 30000: Normal5 proposed and joined
@@ -129,7 +129,7 @@ TEST_F(LobbyScreenTest, TheCoinLimitsRefuseProposeOrLetThePlayerIn) {
   lobby->onMatchItemClick("5");  // not a room of the lobby
   lobby->onMatchItemClick("-1");
   Frames(2);
-  EXPECT_EQ(Top<Shell::CommonDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Shell::CommonDialog>(menu), nullptr);
 }
 
 TEST_F(LobbyScreenTest, RepliesAfterTheLobbyClosedAreDropped) {
@@ -143,8 +143,8 @@ TEST_F(LobbyScreenTest, RepliesAfterTheLobbyClosedAreDropped) {
 TEST_F(LobbyScreenTest, AnInvitationAcceptedSeatsThePlayerAtTheInvitersDesk) {
   StandInPeer& b = Peer("device-b");
   ASSERT_TRUE(b.Ask("Friend.InviteBattle", {{"uid", me}}).ok);
-  ASSERT_TRUE(Pump([&] { return Top<Match::BattleDialog>() != nullptr; }));
-  auto* dialog = Top<Match::BattleDialog>();
+  ASSERT_TRUE(Pump([&] { return InTopGroup<Match::BattleDialog>(menu) != nullptr; }));
+  auto* dialog = InTopGroup<Match::BattleDialog>(menu);
   std::string name;
   server->Inspect([&](StandIn::World& world) { name = world.accounts.Find(b.id)->Name; });
   EXPECT_EQ(dialog->player->nickname->text(), name);
@@ -161,14 +161,14 @@ TEST_F(LobbyScreenTest, AnInvitationAcceptedSeatsThePlayerAtTheInvitersDesk) {
   EXPECT_EQ(opened[0].desk->oppPlayer->id, b.id);
   EXPECT_TRUE(SeatedAt(me, OnlineGameMode::Friend));
   EXPECT_TRUE(client->Friend->InviteBattleRooms.at(opened[0].desk->id));
-  EXPECT_EQ(Top<Match::BattleDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Match::BattleDialog>(menu), nullptr);
 }
 
 TEST_F(LobbyScreenTest, ARefusalWithTheBoxTickedRefusesTheNextStrangerAtOnce) {
   StandInPeer& b = Peer("device-b");
   ASSERT_TRUE(b.Ask("Friend.InviteBattle", {{"uid", me}}).ok);
-  ASSERT_TRUE(Pump([&] { return Top<Match::BattleDialog>() != nullptr; }));
-  auto* dialog = Top<Match::BattleDialog>();
+  ASSERT_TRUE(Pump([&] { return InTopGroup<Match::BattleDialog>(menu) != nullptr; }));
+  auto* dialog = InTopGroup<Match::BattleDialog>(menu);
   dialog->strangerSetting->SetIsOn(true);  // the box stores what it shows at once
   EXPECT_FALSE(Match::BattleDialog::AllowStranger());
   dialog->strangerSetting->SetIsOn(false);
@@ -176,12 +176,12 @@ TEST_F(LobbyScreenTest, ARefusalWithTheBoxTickedRefusesTheNextStrangerAtOnce) {
   dialog->strangerSetting->SetIsOn(true);
   dialog->rejectBtn->Press();
   b.Wait("Friend.OnInviteBattleRefuse");
-  EXPECT_EQ(Top<Match::BattleDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Match::BattleDialog>(menu), nullptr);
   EXPECT_FALSE(OriPlugin::Security::EncryptedPrefs::GetBool(Defines::SettingAllowStranger, true));
 
   ASSERT_TRUE(b.Ask("Friend.InviteBattle", {{"uid", me}}).ok);
   b.Wait("Friend.OnInviteBattleRefuse", 2);
-  EXPECT_EQ(Top<Match::BattleDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Match::BattleDialog>(menu), nullptr);
   EXPECT_TRUE(opened.empty());
 }
 
@@ -189,19 +189,19 @@ TEST_F(LobbyScreenTest, TheInvitersCardOpensHisProfile) {
   StandInPeer& c = Peer("device-c");
   Match::BattleDialog::Show(OriPlugin::Data::Json::JObject::Parse(R"({"friend": true, "user": {"id": )" + std::to_string(c.id) +
                                                                   R"(, "name": "C"}, "desk": 3})"));
-  auto* dialog = Top<Match::BattleDialog>();
+  auto* dialog = InTopGroup<Match::BattleDialog>(menu);
   ASSERT_NE(dialog, nullptr);
   Engine::PointerEventData tap;
   dialog->player->OnPointerClick(tap);
-  ASSERT_TRUE(Pump([&] { return Top<Shell::UserInfoDialog>() != nullptr; }));
-  EXPECT_EQ(Top<Shell::UserInfoDialog>()->player.id, c.id);
+  ASSERT_TRUE(Pump([&] { return InTopGroup<Shell::UserInfoDialog>(menu) != nullptr; }));
+  EXPECT_EQ(InTopGroup<Shell::UserInfoDialog>(menu)->player.id, c.id);
 }
 
 TEST_F(LobbyScreenTest, AFriendsInvitationShowsWhateverTheSettingAndOddOnesAreIgnored) {
   OriPlugin::Security::EncryptedPrefs::SetBool(Defines::SettingAllowStranger, false);
   using OriPlugin::Data::Json::JObject;
   Match::BattleDialog::Show(JObject::Parse(R"({"friend": true, "user": {"id": 5, "name": "<b>Bo</b>", "avatar": 5}, "desk": 3})"));
-  auto* dialog = Top<Match::BattleDialog>();
+  auto* dialog = InTopGroup<Match::BattleDialog>(menu);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->friendNode->ActiveSelf());
   EXPECT_FALSE(dialog->strangerNode->ActiveSelf());
@@ -212,7 +212,7 @@ TEST_F(LobbyScreenTest, AFriendsInvitationShowsWhateverTheSettingAndOddOnesAreIg
   menu->Back(true);
   for (const char* odd : {R"({"friend": true, "desk": 3})", R"({"user": {"id": 5}})", R"({"friend": 1, "user": {"id": 5}})"}) {
     Match::BattleDialog::Show(JObject::Parse(odd));
-    EXPECT_EQ(Top<Match::BattleDialog>(), nullptr) << odd;
+    EXPECT_EQ(InTopGroup<Match::BattleDialog>(menu), nullptr) << odd;
   }
 }
 
@@ -341,8 +341,8 @@ TEST_F(RecordWallTest, AHistoryShowsThePlayersGamesWithNullPlayersAsHim) {
   viewed->id = other;
   viewed->name = "Viewed";
   Match::HistoryDialog::Show(viewed);
-  ASSERT_TRUE(Pump([&] { return Top<Match::HistoryDialog>() != nullptr; }));
-  auto* dialog = Top<Match::HistoryDialog>();
+  ASSERT_TRUE(Pump([&] { return InTopGroup<Match::HistoryDialog>(menu) != nullptr; }));
+  auto* dialog = InTopGroup<Match::HistoryDialog>(menu);
   ASSERT_TRUE(dialog->scroll->Data());
   EXPECT_EQ(dialog->scroll->Data()->size(), 4u);  // the three with the player, and his own
   Frames(2);
@@ -354,7 +354,7 @@ TEST_F(RecordWallTest, AHistoryShowsThePlayersGamesWithNullPlayersAsHim) {
   menu->Back(true);
   Match::HistoryDialog::Show(nullptr);  // nothing asked
   Frames(2);
-  EXPECT_EQ(Top<Match::HistoryDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Match::HistoryDialog>(menu), nullptr);
 }
 
 // The result line by result and winner.

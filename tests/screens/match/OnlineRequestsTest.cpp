@@ -16,6 +16,7 @@
 #include "screens/shell/CommonTip.h"
 #include "screens/shell/RedPoint.h"
 #include "tests/screens/match/OnlineDeskFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 
 namespace Gomoku::Test {
 namespace {
@@ -57,10 +58,6 @@ class OnlineRequestsTest : public OnlineDeskTest {
     }));
     return found;
   }
-  static std::string Tip() {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : "";
-  }
   static std::string T(const char* key) { return LocalizedUtil::t(key); }
 
   Match::UndoBtn& Undo() const { return *Screen()->gameObject()->GetComponentInChildren<Match::UndoBtn>(); }
@@ -76,7 +73,6 @@ class OnlineRequestsTest : public OnlineDeskTest {
   bool TopSays(const char* chatKey) const {
     return Top().chatMsgNode->ActiveSelf() && Top().chatText->text() == T(chatKey);
   }
-
 
  private:
   size_t next_ = 0;

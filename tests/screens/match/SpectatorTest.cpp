@@ -77,7 +77,7 @@ class SpectatorTest : public LobbyTest {
   // The lobby on its watch tab, once the list shows a row.
   Match::OnlineSelectBoard* WatchTab() {
     Match::OpenLobby();
-    auto* lobby = Top<Match::OnlineSelectBoard>();
+    auto* lobby = InTopGroup<Match::OnlineSelectBoard>(menu);
     EXPECT_NE(lobby, nullptr);
     if (!lobby) return nullptr;
     lobby->watchBtn->SetActive(true);
@@ -85,7 +85,7 @@ class SpectatorTest : public LobbyTest {
     return lobby;
   }
   Match::WatchListItem* Row() const {
-    auto* lobby = Top<Match::OnlineSelectBoard>();
+    auto* lobby = InTopGroup<Match::OnlineSelectBoard>(menu);
     if (!lobby) return nullptr;
     for (auto* row : lobby->gameObject()->GetComponentsInChildren<Match::WatchListItem>(false))
       if (row->id != 0) return row;
@@ -230,14 +230,14 @@ TEST_F(SpectatorTest, ASpectatorFollowsTheGameChatsSeesTheEndAndLeavesWithADialo
   // A profile opened from a card, then the leave question over it: the whole group goes.
   Engine::PointerEventData tap;
   top.OnPointerClick(tap);
-  ASSERT_TRUE(Pump([&] { return Top<Shell::UserInfoDialog>() != nullptr; }));
+  ASSERT_TRUE(Pump([&] { return InTopGroup<Shell::UserInfoDialog>(menu) != nullptr; }));
   screen->OnBackClick();
   EXPECT_EQ(Asked(), T("Confirm_Leave_Watch"));
-  Top<Shell::CommonDialog>()->BtnConfirm->Press();
+  InTopGroup<Shell::CommonDialog>(menu)->BtnConfirm->Press();
   ASSERT_TRUE(Pump([&] { return WatchBoard::Ins() == nullptr; }));
   EXPECT_EQ(WatchBoard::Group(), nullptr);
-  EXPECT_NE(Top<Match::OnlineSelectBoard>(), nullptr);
-  EXPECT_EQ(Top<Shell::UserInfoDialog>(), nullptr);
+  EXPECT_NE(InTopGroup<Match::OnlineSelectBoard>(menu), nullptr);
+  EXPECT_EQ(InTopGroup<Shell::UserInfoDialog>(menu), nullptr);
   ASSERT_TRUE(Pump([&] {
     int watching = -1;
     server->Inspect([&](StandIn::World& world) { watching = world.accounts.Find(me)->WatchId; });
@@ -360,7 +360,7 @@ TEST_F(SpectatorTest, TheBackKeyAsksOnceAndCancellingStaysWatching) {
   const auto question = menu->TopGroup();
   backKey();
   EXPECT_EQ(menu->TopGroup(), question);  // no second question
-  Top<Shell::CommonDialog>()->BtnCancel->Press();
+  InTopGroup<Shell::CommonDialog>(menu)->BtnCancel->Press();
   Frames(2);
   EXPECT_FALSE(screen->isShowDialog);
   EXPECT_EQ(WatchBoard::Ins(), screen);
@@ -375,7 +375,7 @@ TEST_F(SpectatorTest, ALostLinkEndsTheWatchBackInTheLobby) {
   server->Inspect([&](StandIn::World& world) { conn = world.accounts.Find(me)->Conn; });
   server->Drop(conn);
   ASSERT_TRUE(Pump([&] { return WatchBoard::Ins() == nullptr; }));
-  EXPECT_NE(Top<Match::OnlineSelectBoard>(), nullptr);
+  EXPECT_NE(InTopGroup<Match::OnlineSelectBoard>(menu), nullptr);
 }
 
 TEST_F(SpectatorTest, ALeaveTheServerRefusesStillClosesTheScreen) {
@@ -385,10 +385,10 @@ TEST_F(SpectatorTest, ALeaveTheServerRefusesStillClosesTheScreen) {
   ASSERT_TRUE(screen);
   server->Inspect([&](StandIn::World& world) { world.seating.Unwatch(*world.accounts.Find(me)); });
   screen->OnBackClick();
-  Top<Shell::CommonDialog>()->BtnConfirm->Press();
+  InTopGroup<Shell::CommonDialog>(menu)->BtnConfirm->Press();
   ASSERT_TRUE(Pump([&] { return WatchBoard::Ins() == nullptr; }));
   EXPECT_EQ(Tip(), "没有在观战");  // the link's tip of the refusal
-  EXPECT_NE(Top<Match::OnlineSelectBoard>(), nullptr);
+  EXPECT_NE(InTopGroup<Match::OnlineSelectBoard>(menu), nullptr);
 }
 
 TEST_F(SpectatorTest, AFailedEntryLeavesTheLobbyUnchanged) {
@@ -404,7 +404,7 @@ TEST_F(SpectatorTest, AFailedEntryLeavesTheLobbyUnchanged) {
   Frames(5);
   EXPECT_EQ(WatchBoard::Ins(), nullptr);
   EXPECT_EQ(menu->TopGroup(), group);
-  EXPECT_EQ(Top<Match::OnlineSelectBoard>(), lobby);
+  EXPECT_EQ(InTopGroup<Match::OnlineSelectBoard>(menu), lobby);
   EXPECT_TRUE(lobby->watchBtn->isActived);
 }
 

@@ -36,14 +36,14 @@ TEST_F(UndoBtnTest, APaidUndoAsksTakesTheCoinsCountsTheEventAndTakesBothStonesBa
   EXPECT_TRUE(UndoButton()->Interactable());
 
   Tap(UndoButton());
-  auto* dialog = Top<Match::LocalUndoDialog>();
+  auto* dialog = InTopGroup<Match::LocalUndoDialog>(menu);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->ConfirmText->text(), "OK");
   EXPECT_EQ(dialog->CancelText->text(), "Cancel");
   EXPECT_FALSE(dialog->ToggleTip->IsOn());
   EXPECT_EQ(client->Player->Coin(), 2000);  // nothing paid before the answer
   Tap(dialog->BtnConfirm.Get());
-  EXPECT_EQ(Top<Match::LocalUndoDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Match::LocalUndoDialog>(menu), nullptr);
   EXPECT_EQ(client->Player->Coin(), 2000 - Defines::UndoCost);
   EXPECT_EQ(UndoEvents(client), 1);
   EXPECT_EQ(Chess().TotalMoves(), 0);
@@ -72,8 +72,8 @@ TEST_F(UndoBtnTest, CancelClosesTheQuestionAndPaysNothing) {
   Place(7, 7);
   AwaitAnswer();
   Tap(UndoButton());
-  Tap(Top<Match::LocalUndoDialog>()->BtnCancel.Get());
-  EXPECT_EQ(Top<Match::LocalUndoDialog>(), nullptr);
+  Tap(InTopGroup<Match::LocalUndoDialog>(menu)->BtnCancel.Get());
+  EXPECT_EQ(InTopGroup<Match::LocalUndoDialog>(menu), nullptr);
   EXPECT_EQ(client->Player->Coin(), 2000);
   EXPECT_EQ(UndoEvents(client), 0);
   EXPECT_EQ(Chess().TotalMoves(), 2);
@@ -87,7 +87,7 @@ TEST_F(UndoBtnTest, AfterThreeUndosTheFourthOnlySaysSoAndTheBadgeIsGone) {
     Place(7, 7);
     AwaitAnswer();
     Tap(UndoButton());
-    EXPECT_EQ(Top<Match::LocalUndoDialog>(), nullptr);
+    EXPECT_EQ(InTopGroup<Match::LocalUndoDialog>(menu), nullptr);
     EXPECT_EQ(Chess().TotalMoves(), 0) << i;
   }
   EXPECT_FALSE(UndoBadge()->ActiveSelf());
@@ -96,7 +96,7 @@ TEST_F(UndoBtnTest, AfterThreeUndosTheFourthOnlySaysSoAndTheBadgeIsGone) {
   Place(7, 7);
   AwaitAnswer();
   Tap(UndoButton());
-  EXPECT_EQ(Tip(), "No undos left in this game");
+  EXPECT_EQ(ShownTip(), "No undos left in this game");
   EXPECT_EQ(client->Player->Coin(), 5000 - 3 * Defines::UndoCost);
   EXPECT_EQ(Chess().TotalMoves(), 2);
   EXPECT_EQ(UndoEvents(client), 3);
@@ -108,7 +108,7 @@ TEST_F(UndoBtnTest, TheStopAskingToggleHoldsForItsOwnModeOnly) {
   Place(7, 7);
   AwaitAnswer();
   Tap(UndoButton());
-  auto* dialog = Top<Match::LocalUndoDialog>();
+  auto* dialog = InTopGroup<Match::LocalUndoDialog>(menu);
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->ToggleMark->ActiveSelf());
   Tap(dialog->ToggleTip.Get());
@@ -119,7 +119,7 @@ TEST_F(UndoBtnTest, TheStopAskingToggleHoldsForItsOwnModeOnly) {
   Place(7, 7);
   AwaitAnswer();
   Tap(UndoButton());  // no question this time
-  EXPECT_EQ(Top<Match::LocalUndoDialog>(), nullptr);
+  EXPECT_EQ(InTopGroup<Match::LocalUndoDialog>(menu), nullptr);
   EXPECT_EQ(Chess().TotalMoves(), 0);
   EXPECT_EQ(client->Player->Coin(), 5000 - 2 * Defines::UndoCost);
 }
@@ -140,10 +140,10 @@ TEST_F(UndoBtnTest, TooFewCoinsTakeNothingBackAndSayWhy) {
     Place(7, 7);
     AwaitAnswer();
     Tap(UndoButton());
-    auto* offer = Top<Shell::CommonDialog>();
+    auto* offer = InTopGroup<Shell::CommonDialog>(menu);
     ASSERT_NE(offer, nullptr) << c.tip;
     Tap(c.acceptOffer ? offer->BtnConfirm.Get() : offer->BtnCancel.Get());
-    EXPECT_EQ(Tip(), c.tip);
+    EXPECT_EQ(ShownTip(), c.tip);
     EXPECT_EQ(client->Player->Coin(), 100);
     EXPECT_EQ(UndoEvents(client), 0);
     EXPECT_EQ(Chess().TotalMoves(), 2);
@@ -212,7 +212,7 @@ TEST_F(UndoBtnTest, APuzzleUndoWaitsForTheFirstMoveAsksInItsOwnModeAndStopsOnceS
   ASSERT_EQ(Chess().TotalMoves(), 8);
   EXPECT_TRUE(UndoButton()->Interactable());
   Tap(UndoButton());
-  auto* dialog = Top<Match::LocalUndoDialog>();
+  auto* dialog = InTopGroup<Match::LocalUndoDialog>(menu);
   ASSERT_NE(dialog, nullptr);
   Tap(dialog->BtnConfirm.Get());
   EXPECT_EQ(Chess().TotalMoves(), 6);
@@ -245,11 +245,11 @@ TEST_F(UndoBtnTest, OnlineTheRequestIsAskedSentAndCountedBeforeTheOpponentAnswer
   EXPECT_TRUE(UndoBadge()->ActiveSelf());
   EXPECT_TRUE(UndoButton()->Interactable());
   Tap(UndoButton());
-  auto* ask = Top<Shell::CommonDialog>();
+  auto* ask = InTopGroup<Shell::CommonDialog>(menu);
   ASSERT_NE(ask, nullptr);
   EXPECT_EQ(ask->ContentText->text(), "Ask your opponent to let you take back your move?");
   Tap(ask->BtnConfirm.Get());
-  ASSERT_TRUE(Pump([&] { return Tip() == "Undo request sent, waiting for your opponent"; }));
+  ASSERT_TRUE(Pump([&] { return ShownTip() == "Undo request sent, waiting for your opponent"; }));
   EXPECT_EQ(Sent("Game.RequestUndo").size(), 1u);
   EXPECT_EQ(Chess().MyPlayer().UndoCount, 1);
   EXPECT_EQ(UndoLeft(), "2");
@@ -257,15 +257,15 @@ TEST_F(UndoBtnTest, OnlineTheRequestIsAskedSentAndCountedBeforeTheOpponentAnswer
 
   server.AnswerError("Game.RequestUndo", "refused");
   Tap(UndoButton());
-  Tap(Top<Shell::CommonDialog>()->BtnConfirm.Get());
-  ASSERT_TRUE(Pump([&] { return Tip() == "refused"; }));
+  Tap(InTopGroup<Shell::CommonDialog>(menu)->BtnConfirm.Get());
+  ASSERT_TRUE(Pump([&] { return ShownTip() == "refused"; }));
   EXPECT_EQ(Chess().MyPlayer().UndoCount, 1);
   EXPECT_EQ(UndoLeft(), "2");
 
   Chess().MyPlayer().UndoCount = 3;
   Tap(UndoButton());
-  EXPECT_EQ(Top<Shell::CommonDialog>(), nullptr);
-  EXPECT_EQ(Tip(), "No undos left in this game");
+  EXPECT_EQ(InTopGroup<Shell::CommonDialog>(menu), nullptr);
+  EXPECT_EQ(ShownTip(), "No undos left in this game");
   Frames(5);
   EXPECT_EQ(Sent("Game.RequestUndo").size(), 2u);
 }
@@ -275,7 +275,7 @@ TEST_F(UndoBtnTest, TheOpponentsButtonCountsTheOpponent) {
   server.Answer("Game.RequestUndo", "{}");
   StartMatch(OnlineMatch(), std::vector<int>{1799, 0, 1800});
   Tap(On<Engine::Button>("OppUndoBtn"));
-  Tap(Top<Shell::CommonDialog>()->BtnConfirm.Get());
+  Tap(InTopGroup<Shell::CommonDialog>(menu)->BtnConfirm.Get());
   ASSERT_TRUE(Pump([&] { return Chess().Players[1].UndoCount == 1; }));
   EXPECT_EQ(Chess().MyPlayer().UndoCount, 0);
   EXPECT_EQ(On<Engine::Text>("OppUndoBtn/Badge/Num")->text(), "2");

@@ -26,6 +26,7 @@
 #include "screens/shell/ShowNativeAD.h"
 #include "screens/shell/WatchAdDialog.h"
 #include "tests/client/ServiceFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 
 namespace Gomoku::Test {
@@ -60,11 +61,6 @@ class AdvertsTest : public ServiceTest {
     for (float t = 0; t < seconds; t += 1.0f / 60) Engine::Runtime::Tick(1.0f / 60);
   }
   size_t Calls(const char* name) const { return host->CallsTo(IdOf(name)).size(); }
-  template <class T>
-  T* Top() const {
-    const auto group = menu->TopGroup();
-    return group ? group->Items().back().Instance()->GetComponent<T>() : nullptr;
-  }
   // A widget of kind T over its own rectangle, enabled as it is made.
   template <class T>
   T* Widget() {
@@ -75,10 +71,6 @@ class AdvertsTest : public ServiceTest {
     widget->rectAD = static_cast<Engine::RectTransform*>(object->transform());
     object->SetActive(true);
     return widget;
-  }
-  std::string Tip() const {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : std::string();
   }
 
   Engine::GameObject* canvas = nullptr;
@@ -149,7 +141,7 @@ TEST_P(WatchAdDialogTest, ThePlainGiftWaitsUnlessTheTvHasNoHouseAdvert) {
   int single = 0, twice = 0;
   const auto close = Shell::WatchAdDialog::Show("Take <b>2500</b>", "Take it", "Double", [&] { ++single; }, [&] { ++twice; });
   Frames(1);
-  auto* dialog = Top<Shell::WatchAdDialog>();
+  auto* dialog = Top<Shell::WatchAdDialog>(menu);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->ContentText->text(), "Take <b>2500</b>");
   EXPECT_FALSE(dialog->ContentText->SupportRichText());
@@ -161,10 +153,10 @@ TEST_P(WatchAdDialogTest, ThePlainGiftWaitsUnlessTheTvHasNoHouseAdvert) {
   if (c.cancelShown) dialog->BtnCancel->Press();
   EXPECT_EQ(single, 1);
   EXPECT_EQ(twice, c.cancelShown ? 1 : 0);
-  EXPECT_EQ(Top<Shell::WatchAdDialog>(), dialog);  // the buttons leave closing to the actions
+  EXPECT_EQ(Top<Shell::WatchAdDialog>(menu), dialog);  // the buttons leave closing to the actions
   close();
   Frames(1);
-  EXPECT_EQ(Top<Shell::WatchAdDialog>(), nullptr);
+  EXPECT_EQ(Top<Shell::WatchAdDialog>(menu), nullptr);
   close();  // already gone: nothing else closes
 }
 
@@ -190,7 +182,7 @@ class KibuAdDialogTest : public AdvertsTest {
   Shell::KibuAdDialog* Open() {
     Shell::KibuAdDialog::Show([this](bool granted) { rewards.push_back(granted); });
     Frames(1);
-    return Top<Shell::KibuAdDialog>();
+    return Top<Shell::KibuAdDialog>(menu);
   }
 
   Client* client = nullptr;
@@ -211,7 +203,7 @@ TEST_F(KibuAdDialogTest, TheDialogShowsThePictureAndTheQRCodeAndItsCloseButtonAf
   const int fetched = server.Hits(kAdPath);
   dialog->btnBack->Press();
   Frames(1);
-  EXPECT_EQ(Top<Shell::KibuAdDialog>(), nullptr);
+  EXPECT_EQ(Top<Shell::KibuAdDialog>(menu), nullptr);
   EXPECT_TRUE(rewards.empty());  // closing is no answer
   ASSERT_TRUE(PumpUntil([&] { return server.Hits(kAdPath) == fetched + 1; }));  // the next advert
 }
@@ -233,7 +225,7 @@ TEST_F(KibuAdDialogTest, TheRewardIsClaimedOnceAndAFailedClaimKeepsTheDialog) {
   dialog->btnReward->Press();
   ASSERT_TRUE(PumpUntil([&] { return rewards.size() == 1; }));
   EXPECT_FALSE(rewards[0]);
-  EXPECT_EQ(Top<Shell::KibuAdDialog>(), dialog);
+  EXPECT_EQ(Top<Shell::KibuAdDialog>(menu), dialog);
 
   server.Route(kRewardPath, Json(R"({"code":1,"data":{"reward":true}})"));
   dialog->btnReward->Press();
@@ -241,14 +233,14 @@ TEST_F(KibuAdDialogTest, TheRewardIsClaimedOnceAndAFailedClaimKeepsTheDialog) {
   EXPECT_TRUE(rewards[1]);
   EXPECT_TRUE(info->IsRewarded);
   Frames(1);
-  EXPECT_EQ(Top<Shell::KibuAdDialog>(), nullptr);
+  EXPECT_EQ(Top<Shell::KibuAdDialog>(menu), nullptr);
 }
 
 TEST_F(AdvertsTest, TheNoticeDialogOpensAndCloses) {
   Started();
   Shell::ADDialog::Show();
   Frames(1);
-  auto* dialog = Top<Shell::ADDialog>();
+  auto* dialog = Top<Shell::ADDialog>(menu);
   ASSERT_TRUE(dialog);
   EXPECT_TRUE(dialog->SmallNotice);
   dialog->BtnClose->Press();

@@ -25,6 +25,7 @@
 #include "screens/shell/ChangeNickDialog.h"
 #include "screens/shell/CommonTip.h"
 #include "tests/screens/shell/AvatarFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace Gomoku::Test {
@@ -48,15 +49,6 @@ class AvatarsTest : public AvatarFixture {
 
   static Engine::Image* NewImage() {
     return Engine::GameObject::Create<Engine::RectTransform>("Cell")->AddComponent<Engine::Image>();
-  }
-  template <class T>
-  T* Top() const {
-    const auto group = menu->TopGroup();
-    return group ? group->Items().back().Instance()->GetComponent<T>() : nullptr;
-  }
-  std::string Tip() const {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : std::string();
   }
   void Answer(bool ok) {
     client->network.calls.back().onDone(RPCResp(nullptr, ok ? std::nullopt : std::optional<std::string>("refused")));
@@ -140,7 +132,7 @@ TEST_F(AvatarsTest, ACellDestroyedBeforeItsPictureCameIsLeftAlone) {
 TEST_F(AvatarsTest, TheGridHoldsFifteenCellsMarksTheOwnAvatarAndSendsTheChoice) {
   Shell::ChangeAvatarDialog::Show();
   Run(kFrame);
-  auto* dialog = Top<Shell::ChangeAvatarDialog>();
+  auto* dialog = Top<Shell::ChangeAvatarDialog>(menu);
   ASSERT_TRUE(dialog);
   ASSERT_EQ(dialog->Cells().size(), 15u);
   for (int i = 0; i < 15; ++i) {
@@ -157,7 +149,7 @@ TEST_F(AvatarsTest, TheGridHoldsFifteenCellsMarksTheOwnAvatarAndSendsTheChoice) 
   EXPECT_EQ(client->network.calls[0].action, "User.ChangeAvatar");
   EXPECT_EQ(client->network.calls[0].param.ToString(), R"({"avatar":10})");
   Answer(false);
-  EXPECT_EQ(Top<Shell::ChangeAvatarDialog>(), dialog);
+  EXPECT_EQ(Top<Shell::ChangeAvatarDialog>(menu), dialog);
   EXPECT_EQ(client->player.me->avatar.OptInt(0), 4);
   dialog->BtnConfirm->Press();
   Answer(true);
@@ -171,12 +163,12 @@ TEST_F(AvatarsTest, AnOwnAvatarOutsideTheGridMarksNothingAndConfirmingSendsNothi
   client->player.me->avatar = 20;
   Shell::ChangeAvatarDialog::Show();
   Run(kFrame);
-  auto* dialog = Top<Shell::ChangeAvatarDialog>();
+  auto* dialog = Top<Shell::ChangeAvatarDialog>(menu);
   ASSERT_TRUE(dialog);
   for (const auto& cell : dialog->Cells()) EXPECT_FALSE(cell->iCheck->ActiveSelf());
   dialog->BtnConfirm->Press();
   EXPECT_TRUE(client->network.calls.empty());
-  EXPECT_EQ(Top<Shell::ChangeAvatarDialog>(), dialog);
+  EXPECT_EQ(Top<Shell::ChangeAvatarDialog>(menu), dialog);
   // A cell clicked then is the choice.
   dialog->Cells()[0]->button->Press();
   dialog->BtnConfirm->Press();
@@ -187,7 +179,7 @@ TEST_F(AvatarsTest, AnOwnAvatarOutsideTheGridMarksNothingAndConfirmingSendsNothi
 TEST_F(AvatarsTest, ANicknameIsSentAsTypedWithinSixteenUnits) {
   Shell::ChangeNickDialog::Show("me");
   Run(kFrame);
-  auto* dialog = Top<Shell::ChangeNickDialog>();
+  auto* dialog = Top<Shell::ChangeNickDialog>(menu);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->editBox->text(), "me");
   EXPECT_FALSE(dialog->txtPlace->gameObject()->ActiveSelf());
@@ -213,7 +205,7 @@ TEST_F(AvatarsTest, ANicknameIsSentAsTypedWithinSixteenUnits) {
   EXPECT_EQ(client->network.calls[0].param["name"].AsString(), name);
   Answer(false);
   EXPECT_EQ(client->player.me->name, "me");
-  EXPECT_EQ(Top<Shell::ChangeNickDialog>(), dialog);
+  EXPECT_EQ(Top<Shell::ChangeNickDialog>(menu), dialog);
   dialog->BtnConfirm->Press();
   Answer(true);
   EXPECT_EQ(client->player.me->name, name);

@@ -123,13 +123,13 @@ TEST_F(ChatTest, TheLimitCountsUtf16UnitsAndASentMessageJoinsTheRows) {
   Answer("Friend.GetChatDetail", "[" + Message(kTen, "old", true) + "]");
   board->input->SetText("");
   board->sendBtn->onClick.Invoke();
-  EXPECT_EQ(Tip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
+  EXPECT_EQ(ShownTip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK"));
 
   const std::string hundred = Repeat("汉", 49) + Repeat("😀", 25) + "a";  // 49 + 50 + 1 units
   ASSERT_EQ(Engine::Utf8::Utf16Length(hundred), 100u);
   board->input->SetText(hundred + "字");
   board->sendBtn->onClick.Invoke();
-  EXPECT_EQ(Tip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
+  EXPECT_EQ(ShownTip(), LocalizedUtil::t("WATCH_CHAT_PANEL_ON_SEND_CLICK_1"));
   EXPECT_EQ(Sent("Friend.SendMsg"), 0u);
 
   board->input->SetText(hundred);
@@ -158,7 +158,7 @@ TEST_F(ChatTest, APushFromTheOtherPlayerJoinsTheRowsAndAnotherOnlyTips) {
   EXPECT_EQ(Rows(*board), std::vector<std::string>{"opp <color=red>now</color>"});
   EXPECT_EQ(board->lastTime, 0);
   Push(9, "psst");
-  EXPECT_EQ(Tip(), LocalizedUtil::t("MOD_FRIEND_ON_RECV_CHAT"));
+  EXPECT_EQ(ShownTip(), LocalizedUtil::t("MOD_FRIEND_ON_RECV_CHAT"));
   EXPECT_EQ(Rows(*board).size(), 1u);
 
   menu->Back(true);

@@ -95,7 +95,7 @@ TEST_F(FollowBoardTest, AFollowerIsFollowedBackFromItsCell) {
   cell->followBtn->onClick.Invoke();
   EXPECT_EQ(Last("Follow.Follow").param["uid"].AsInt(), 5);
   Answer("Follow.Follow", "{}");
-  EXPECT_EQ(Tip(), LocalizedUtil::t("USER_INFO_DIALOG_ON_FOLLOW_CLICK"));
+  EXPECT_EQ(ShownTip(), LocalizedUtil::t("USER_INFO_DIALOG_ON_FOLLOW_CLICK"));
   EXPECT_TRUE(cell->data.follow);
 }
 

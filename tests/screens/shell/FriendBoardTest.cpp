@@ -150,7 +150,7 @@ TEST_F(FriendBoardTest, ThePhonePanelListsResultsThenRequestsThenRecommendations
 
   Search(*board, "nobody");
   Answer("User.Find", "[]");
-  EXPECT_EQ(Tip(), LocalizedUtil::t("SEARCH_NODE_PANEL_ON_SEARCH_CLICK"));
+  EXPECT_EQ(ShownTip(), LocalizedUtil::t("SEARCH_NODE_PANEL_ON_SEARCH_CLICK"));
   EXPECT_EQ(Rows(*board->searchNode), std::vector<std::string>{});
 }
 
@@ -184,7 +184,7 @@ TEST_F(FriendBoardTest, AcceptingOrRefusingARequestReloadsThePanel) {
             (std::vector<std::string>{"header: " + LocalizedUtil::t("SEARCH_NODE_HEADER_RECOMMEND"), "fay request"}));
   content->GetChild(1)->gameObject()->GetComponent<Shell::FriendListItem>()->reqBtn->onClick.Invoke();
   Answer("Friend.Request", "{}");
-  EXPECT_EQ(Tip(), LocalizedUtil::t("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
+  EXPECT_EQ(ShownTip(), LocalizedUtil::t("SEARCH_NODE_PANEL_ON_REQ_CLICK"));
   EXPECT_EQ(Events().back(), "好友_申请加好友");
 }
 

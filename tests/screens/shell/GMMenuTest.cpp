@@ -21,6 +21,7 @@
 #include "screens/shell/MenuScene.h"
 #include "screens/shell/ShellComponents.h"
 #include "tests/client/ServiceFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeGameServer.h"
 
@@ -80,10 +81,6 @@ class GMMenuTest : public ServiceTest {
   }
   static void ClearTip() {
     if (Shell::CommonTip* tip = Shell::CommonTip::Ins(); tip && tip->Content) tip->Content->SetText("");
-  }
-  static std::string Tip() {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : std::string();
   }
 
   FakeGameServer game;

@@ -23,6 +23,7 @@
 #include "screens/shell/StoreItem.h"
 #include "screens/shell/WaitTip.h"
 #include "tests/client/ServiceFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 
 namespace Gomoku::Test {
@@ -69,10 +70,6 @@ class KBPassUITest : public ServiceTest {
     for (const OriUI::UIItem& item : group->Items())
       if (auto* dialog = item.Instance()->GetComponent<KBPassUI>()) return dialog;
     return nullptr;
-  }
-  static std::string Tip() {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : std::string();
   }
   static bool Shown(const Engine::Ref<Engine::GameObject>& page) { return page && page->ActiveSelf(); }
   bool Closed() const { return Dialog() == nullptr; }

@@ -35,6 +35,7 @@
 #include "screens/shell/UserInfoDialog.h"
 #include "tests/client/ServiceFixture.h"
 #include "tests/client/StandInPeer.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/standin/StandInServer.h"
 #include "tests/support/standin/World.h"
@@ -85,10 +86,6 @@ class ProfileTest : public ServiceTest {
     Frames(1);
     return UserInfoDialog::Ins();
   }
-  std::string Tip() const {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : std::string();
-  }
   // Presses and waits for the tip the reply shows.
   void PressFor(Engine::Button* button, const std::string& tip) {
     button->Press();
@@ -100,11 +97,6 @@ class ProfileTest : public ServiceTest {
       if (const StandIn::Account* found = world.accounts.Find(id)) copy = *found;
     });
     return copy;
-  }
-  template <class T>
-  T* Top() const {
-    const auto group = menu->TopGroup();
-    return group ? group->Items().back().Instance()->GetComponent<T>() : nullptr;
   }
 
   StandIn::StandInServer game;
@@ -166,7 +158,7 @@ TEST_F(ProfileTest, AnotherPlayersProfileShowsHisRecordAndItsActionsChangeTheSer
   EXPECT_EQ(opened, (std::vector<std::string>{"history Bob", "rule 1", "rule 2"}));
   dialog->BtnInform->Press();
   Frames(1);
-  auto* inform = Top<Shell::InformDialog>();
+  auto* inform = Top<Shell::InformDialog>(menu);
   ASSERT_TRUE(inform);
   EXPECT_EQ(inform->playerID, bob->id);
 }
@@ -196,7 +188,7 @@ TEST_F(ProfileTest, AFriendIsChattedWithRemovedAfterTheQuestionAndInvitedToAMatc
   // Cancelled, the question changes nothing; confirmed, the pair flips.
   dialog->BtnRemoveFriend->Press();
   Frames(1);
-  auto* question = Top<Shell::CommonDialog>();
+  auto* question = Top<Shell::CommonDialog>(menu);
   ASSERT_TRUE(question);
   EXPECT_EQ(question->ContentText->text(), LocalizedUtil::t("USER_INFO_DIALOG_ON_REMOVE_FRIEND_CLICK"));
   question->BtnConfirm->Press();
@@ -224,18 +216,18 @@ TEST_F(ProfileTest, TheOwnProfileShowsTheCoinsAndTakesTheNewNicknameAndAvatar) {
 
   dialog->BtnChangeNick->Press();
   Frames(1);
-  auto* nick = Top<Shell::ChangeNickDialog>();
+  auto* nick = Top<Shell::ChangeNickDialog>(menu);
   ASSERT_TRUE(nick);
   EXPECT_EQ(nick->editBox->text(), client->Player->Me()->name);
   nick->editBox->SetText("Ann棋手");
   nick->BtnConfirm->Press();
-  ASSERT_TRUE(PumpUntil([&] { return Top<UserInfoDialog>() == dialog; }));
+  ASSERT_TRUE(PumpUntil([&] { return Top<UserInfoDialog>(menu) == dialog; }));
   EXPECT_EQ(dialog->nameLabel->text(), "Ann棋手");
   EXPECT_EQ(Account(myId).Name, "Ann棋手");
 
   dialog->BtnAvatar->Press();
   Frames(1);
-  auto* grid = Top<Shell::ChangeAvatarDialog>();
+  auto* grid = Top<Shell::ChangeAvatarDialog>(menu);
   ASSERT_TRUE(grid);
   grid->Cells()[11]->button->Press();
   grid->BtnConfirm->Press();
@@ -257,7 +249,7 @@ TEST_F(ProfileTest, AnOwnAddressAvatarHidesTheRenameAndIgnoresAvatarClicks) {
   EXPECT_FALSE(dialog->changeNick->ActiveSelf());
   dialog->BtnAvatar->Press();
   Frames(1);
-  EXPECT_EQ(Top<UserInfoDialog>(), dialog);
+  EXPECT_EQ(Top<UserInfoDialog>(menu), dialog);
 }
 
 TEST_F(ProfileTest, AFailedLookUpOpensNothing) {

@@ -17,6 +17,7 @@
 #include "screens/shell/PostDialog.h"
 #include "screens/shell/QRCodeDialog.h"
 #include "screens/shell/ReportDialog.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellFixture.h"
 #include "tests/support/QRDecode.h"
 
@@ -28,15 +29,6 @@ using OriPlugin::RPC::RPCResp;
 
 class ReportDialogsTest : public ShellFixture {
  protected:
-  template <class T>
-  T* Top() const {
-    const auto group = menu->TopGroup();
-    return group ? group->Items().back().Instance()->GetComponent<T>() : nullptr;
-  }
-  std::string Tip() const {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : std::string();
-  }
   void Answer(bool ok) {
     client->network.calls.back().onDone(RPCResp(nullptr, ok ? std::nullopt : std::optional<std::string>("refused")));
     Run(kFrame);
@@ -46,7 +38,7 @@ class ReportDialogsTest : public ShellFixture {
 TEST_F(ReportDialogsTest, AFeedbackReportIsSentUnlessEmptyAndClosesOnlyOnSuccess) {
   Shell::ReportDialog::Show();
   Run(kFrame);
-  auto* dialog = Top<Shell::ReportDialog>();
+  auto* dialog = Top<Shell::ReportDialog>(menu);
   ASSERT_TRUE(dialog);
   dialog->BtnConfirm->Press();
   EXPECT_EQ(Tip(), LocalizedUtil::t("REPORT_DIALOG_ON_CONFIRM_CLICK"));
@@ -59,7 +51,7 @@ TEST_F(ReportDialogsTest, AFeedbackReportIsSentUnlessEmptyAndClosesOnlyOnSuccess
   EXPECT_EQ(client->network.calls[0].param.ToString(), R"({"content":"   "})");
   EXPECT_TRUE(client->network.calls[0].block);
   Answer(false);
-  EXPECT_EQ(Top<Shell::ReportDialog>(), dialog);
+  EXPECT_EQ(Top<Shell::ReportDialog>(menu), dialog);
   EXPECT_EQ(dialog->editBox->text(), "   ");
 
   dialog->BtnConfirm->Press();
@@ -73,14 +65,14 @@ TEST_F(ReportDialogsTest, AFeedbackReportIsSentUnlessEmptyAndClosesOnlyOnSuccess
 TEST_F(ReportDialogsTest, AReplyAfterTheReportClosedReachesNothing) {
   Shell::ReportDialog::Show();
   Run(kFrame);
-  Top<Shell::ReportDialog>()->editBox->SetText("late");
-  Top<Shell::ReportDialog>()->BtnConfirm->Press();
+  Top<Shell::ReportDialog>(menu)->editBox->SetText("late");
+  Top<Shell::ReportDialog>(menu)->BtnConfirm->Press();
   menu->Back(true);
   Run(kFrame);
   menu->Overlay({"UI/AlphaBG", "UI/PostDialog"}, {});
   Run(kFrame);
   Answer(true);
-  EXPECT_NE(Top<Shell::PostDialog>(), nullptr);  // nothing else was closed
+  EXPECT_NE(Top<Shell::PostDialog>(menu), nullptr);  // nothing else was closed
   EXPECT_TRUE(client->analytics.events.empty());
 }
 
@@ -93,7 +85,7 @@ TEST_F(ReportDialogsTest, APlayerReportSendsTheChosenReasonAndANameThatIsNoNumbe
     client->network.calls.clear();
     Shell::InformDialog::Show(42);
     Run(kFrame);
-    auto* dialog = Top<Shell::InformDialog>();
+    auto* dialog = Top<Shell::InformDialog>(menu);
     ASSERT_TRUE(dialog);
     if (c.toggleName) {
       Engine::Transform* toggle = dialog->transform()->Find("Reasons/3");
@@ -122,7 +114,7 @@ TEST_F(ReportDialogsTest, TheQRDialogShowsTheCodeOfItsAddressEvenAnEmptyOne) {
   const std::string url = "https://kibu.example/pay?order=T-9&lang=vi";
   Shell::QRCodeDialog::Show(url);
   Run(kFrame);
-  auto* dialog = Top<Shell::QRCodeDialog>();
+  auto* dialog = Top<Shell::QRCodeDialog>(menu);
   ASSERT_TRUE(dialog);
   const auto texture = dialog->imgQRCode->Texture();
   ASSERT_TRUE(texture);
@@ -134,8 +126,8 @@ TEST_F(ReportDialogsTest, TheQRDialogShowsTheCodeOfItsAddressEvenAnEmptyOne) {
 
   Shell::QRCodeDialog::Show("");
   Run(kFrame);
-  ASSERT_TRUE(Top<Shell::QRCodeDialog>());
-  EXPECT_TRUE(Top<Shell::QRCodeDialog>()->imgQRCode->Texture());
+  ASSERT_TRUE(Top<Shell::QRCodeDialog>(menu));
+  EXPECT_TRUE(Top<Shell::QRCodeDialog>(menu)->imgQRCode->Texture());
 }
 
 }  // namespace

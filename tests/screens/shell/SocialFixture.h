@@ -12,6 +12,7 @@
 #include "framework/json/JToken.h"
 #include "framework/rpc/RPCResp.h"
 #include "screens/shell/CommonTip.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellFixture.h"
 
 namespace Gomoku::Test {
@@ -60,10 +61,6 @@ class SocialFixture : public ShellFixture {
     std::vector<std::string> ids;
     for (const auto& [id, params] : client->analytics.events) ids.push_back(id);
     return ids;
-  }
-  static std::string Tip() {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->gameObject()->ActiveSelf() ? tip->Content->text() : "";
   }
   static std::string Stored(const char* key) { return Engine::Settings::Store().GetString(key); }
 

@@ -31,6 +31,7 @@
 #include "screens/shell/StoreItem.h"
 #include "screens/shell/StoreProducts.h"
 #include "tests/client/ServiceFixture.h"
+#include "tests/screens/shell/ScreenProbes.h"
 #include "tests/screens/shell/ShellScene.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/Inflate.h"
@@ -104,10 +105,6 @@ class StoreTest : public ServiceTest {
   size_t Redeemed() {
     std::lock_guard lock(redeemMutex);
     return redeemed.size();
-  }
-  std::string Tip() const {
-    Shell::CommonTip* tip = Shell::CommonTip::Ins();
-    return tip && tip->Content ? tip->Content->text() : std::string();
   }
   // The shown rows of the open store dialog, in list order.
   static std::vector<Shell::StoreItem*> Rows() {
