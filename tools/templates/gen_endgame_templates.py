@@ -4,6 +4,9 @@ its cell, the bottom bar with the back button, the level map with its
 segments and slots, and the map's level point."""
 import json, pathlib, sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from prefab_nodes import rect, node, image  # noqa: E402
+
 UI = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "res") / "UI"
 
 SEGMENTS = 18        # 18 x 5 = 90 slots, one per level of a book chapter
@@ -15,31 +18,10 @@ SLOTS = [(-250, 150), (-300, 370), (300, 450), (0, 670), (-280, 870)]
 # The number after "_" names the segment's picture style; styles run 1 to 3.
 STYLE_COLORS = {1: [0.24, 0.42, 0.30, 1], 2: [0.28, 0.46, 0.33, 1], 3: [0.22, 0.38, 0.34, 1]}
 
-def rect(size=None, pos=None, anchor=None, anchor_max=None, pivot=None):
-    s = {}
-    if anchor is not None:
-        s["anchorMin"] = anchor
-        s["anchorMax"] = anchor_max if anchor_max is not None else anchor
-    if pivot is not None: s["pivot"] = pivot
-    if size is not None: s["sizeDelta"] = size
-    if pos is not None: s["anchoredPosition"] = pos
-    return {"type": "Engine.RectTransform", "settings": s}
 
 def stretch():
     return rect([0, 0], None, [0, 0], [1, 1])
 
-def node(name, transform, components=(), children=(), id=None, active=True):
-    n = {"name": name, "transform": transform, "components": list(components)}
-    if children: n["children"] = list(children)
-    if id: n["id"] = id
-    if not active: n["active"] = False
-    return n
-
-def image(color, raycast=False, sprite=None, id=None):
-    c = {"type": "Engine.Image", "settings": {"color": color, "raycastTarget": raycast}}
-    if sprite: c["settings"]["sprite"] = sprite
-    if id: c["id"] = id
-    return c
 
 def text(size, color, min_size=None, key=None, id=None, alignment=4):
     t = {"type": "Engine.Text", "settings": {"fontSize": size, "alignment": alignment, "color": color,
@@ -51,12 +33,15 @@ def text(size, color, min_size=None, key=None, id=None, alignment=4):
     if key: out.append({"type": "OriPlugin.Localization.TextLocalizedHelper", "settings": {"Key": key}})
     return out
 
-def button(name, size, pos, anchor, key):
+
+def back_button(name, size, pos, anchor, key):
+    # The button also answers the back key, closing one group.
     return node(name, rect(size, pos, anchor),
-                [image([0.86, 0.62, 0.24, 1], True), {"type": "Engine.Button"}],
+                [image([0.86, 0.62, 0.24, 1], True), {"type": "Engine.Button"}, {"type": "OriUI.MenuBackBtn"}],
                 [node("Text", rect([size[0] - 30, size[1] - 20]), text(44, [0.12, 0.09, 0.05, 1], 24, key))])
 
 WHITE = [1, 1, 1, 1]
+
 
 def chapter_board():
     return node("EndGameChapterBoard", stretch(),
@@ -71,6 +56,7 @@ def chapter_board():
                        {"type": "SimpleScroller", "id": "list",
                         "settings": {"horizontal": False, "vertical": True, "cellTemplate": "UI/EndGameChapterItem",
                                      "cellsPerGroup": 1, "spacing": [0, 30], "padding": [0, 330]}}])])
+
 
 def chapter_item():
     label_x = 110
@@ -94,10 +80,12 @@ def chapter_item():
                  node("Passed", rect([540, 70], [label_x, -55]),
                       text(40, [1, 0.8, 0.35, 1], 24, "EndGameChapterItem_Passed_Text"), id="passed")])
 
+
 def bottom_with_back():
     return node("BottomWithBack", stretch(), [],
                 [node("Bar", rect([0, 180], [0, 90], [0, 0], [1, 0]), [image([0.08, 0.1, 0.13, 0.92], True)]),
-                 button("BackBtn", [260, 120], [170, 90], [0, 0], "BottomWithBack_Back_Text")])
+                 back_button("BackBtn", [260, 120], [170, 90], [0, 0], "BottomWithBack_Back_Text")])
+
 
 def segment(number_from_bottom):
     style = number_from_bottom % 3 + 1
@@ -107,6 +95,7 @@ def segment(number_from_bottom):
     return node("Map_%d" % style, rect([1080, SEGMENT_HEIGHT], [0, number_from_bottom * SEGMENT_HEIGHT], [0.5, 0],
                                        None, [0.5, 0]),
                 [image(STYLE_COLORS[style])], slots)
+
 
 def map_board():
     content = node("Content", rect([1080, SEGMENTS * SEGMENT_HEIGHT], [0, 0], [0.5, 0], None, [0.5, 0]),
@@ -121,7 +110,8 @@ def map_board():
                        {"type": "Engine.ScrollRect",
                         "settings": {"content": {"component": "contentRect"}, "horizontal": False, "vertical": True}}],
                       [content]),
-                 button("BackBtn", [240, 110], [150, -110], [0, 1], "BottomWithBack_Back_Text")])
+                 back_button("BackBtn", [240, 110], [150, -110], [0, 1], "BottomWithBack_Back_Text")])
+
 
 def map_point():
     return node("EndGameMapPoint", rect([150, 150]),
@@ -131,6 +121,7 @@ def map_point():
                                "flag1": "Qizi/Images/WinMark", "flag2": "Qizi/Images/HeiZi"}}],
                 [node("Flag", rect([176, 176]), [image(WHITE, False, "Qizi/Images/WinMark", id="flag")]),
                  node("Label", rect([280, 56], [0, -108]), text(36, WHITE, 20, id="label"))])
+
 
 def write(name, tree):
     (UI / (name + ".prefab")).write_text(json.dumps(tree, ensure_ascii=False, indent=2) + "\n")

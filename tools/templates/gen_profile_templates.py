@@ -4,6 +4,9 @@ avatar grid with its cell and the nickname dialog. Each fits both presets:
 every panel is at most 1000 wide and 1060 high."""
 import json, pathlib, sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from prefab_nodes import rect, stretch, node  # noqa: E402
+
 UI = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "res") / "UI"
 
 PANEL = [0.15, 0.19, 0.24, 1]
@@ -12,29 +15,6 @@ WHITE = [1, 1, 1, 1]
 GREY = [0.72, 0.76, 0.82, 1]
 BUTTON = [0.86, 0.62, 0.24, 1]
 BUTTON_TEXT = [0.12, 0.09, 0.05, 1]
-
-
-def rect(size=None, pos=None, anchor=None, anchor_max=None, pivot=None):
-    s = {}
-    if anchor is not None:
-        s["anchorMin"] = anchor
-        s["anchorMax"] = anchor_max if anchor_max is not None else anchor
-    if pivot is not None: s["pivot"] = pivot
-    if size is not None: s["sizeDelta"] = size
-    if pos is not None: s["anchoredPosition"] = pos
-    return {"type": "Engine.RectTransform", "settings": s}
-
-
-def stretch(inset=0):
-    return rect([-inset, -inset], None, [0, 0], [1, 1])
-
-
-def node(name, transform, components=(), children=(), id=None, active=True):
-    n = {"name": name, "transform": transform, "components": list(components)}
-    if children: n["children"] = list(children)
-    if id: n["id"] = id
-    if not active: n["active"] = False
-    return n
 
 
 def image(color, raycast=False, id=None, kind="Engine.Image", extra=None):
@@ -71,6 +51,8 @@ def close_button(pos):
 
 
 def ref(id): return {"component": id}
+
+
 def obj(id): return {"object": id}
 
 
